@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace rt {
+
+// An RGB colour, as the drawing interface and the game's tints use it.
+struct Rgb {
+  std::uint8_t r = 255, g = 255, b = 255;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kBlack{0, 0, 0};
+
+}  // namespace rt

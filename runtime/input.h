@@ -1,0 +1,11 @@
+#pragma once
+
+namespace rt {
+
+// A device input, already translated to logical 480 x 800 coordinates by the front end.
+struct InputEvent {
+  enum class Kind { press, release, back_down, back_up } kind;
+  double x = 0, y = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,342 @@
+#include "runtime/world.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace rt {
+
+namespace {
+
+// cos and sin of a direction in degrees, exact at the four axis directions so that motion along
+// a row or a column never drifts off the board grid.
+std::pair<double, double> unit_vector(double degrees) {
+  double d = std::fmod(degrees, 360.0);
+  if (d < 0) d += 360.0;
+  if (d == 0) return {1, 0};
+  if (d == 90) return {0, 1};
+  if (d == 180) return {-1, 0};
+  if (d == 270) return {0, -1};
+  double r = d * 3.14159265358979323846 / 180.0;
+  return {std::cos(r), std::sin(r)};
+}
+
+bool boxes_meet(const Instance& a, const Instance& b) {
+  const HalfBox& p = a.type->hit_box;
+  const HalfBox& q = b.type->hit_box;
+  if (p.empty() || q.empty()) return false;
+  return a.x - p.left < b.x + q.right && b.x - q.left < a.x + p.right &&
+         a.y - p.top < b.y + q.bottom && b.y - q.top < a.y + p.bottom;
+}
+
+bool in_tap_box(const Instance& i, double px, double py) {
+  const HalfBox& t = i.type->tap_box;
+  if (t.empty()) return false;
+  return px >= i.x - t.left && px < i.x + t.right && py >= i.y - t.top && py < i.y + t.bottom;
+}
+
+}  // namespace
+
+World::World(const SpriteCatalogue& sprites, std::uint64_t seed)
+    : sprites_(sprites), random_(seed) {}
+
+World::~World() = default;
+
+void World::add_room(Room room) {
+  std::string name = room.name;
+  rooms_[name] = std::move(room);
+}
+
+void World::goto_room(std::string_view name) {
+  assert(rooms_.count(name) && "goto_room: no such room");
+  pending_room_ = std::string(name);
+  if (depth_ == 0) apply_room_change();
+}
+
+void World::restart_room() { goto_room(room_); }
+
+int World::room_width() const {
+  auto it = rooms_.find(room_);
+  return it == rooms_.end() ? 480 : it->second.width;
+}
+
+int World::room_height() const {
+  auto it = rooms_.find(room_);
+  return it == rooms_.end() ? 800 : it->second.height;
+}
+
+Instance& World::create(const ObjectType& type, double x, double y) {
+  auto inst = std::make_unique<Instance>();
+  inst->type = &type;
+  inst->id = next_id_++;
+  inst->x = x;
+  inst->y = y;
+  inst->image_speed = type.image_speed;
+  Instance& ref = *inst;
+  instances_.push_back(std::move(inst));
+  invoke(type.on_create, ref);
+  return ref;
+}
+
+void World::destroy(Instance& instance) {
+  if (!instance.alive) return;
+  instance.alive = false;
+  invoke(instance.type->on_destroy, instance);
+}
+
+void World::destroy_all(const ObjectType& type) {
+  for (Instance* i : instances_of(type)) destroy(*i);
+}
+
+std::vector<Instance*> World::instances_of(const ObjectType& type) const {
+  std::vector<Instance*> out;
+  for (const auto& i : instances_)
+    if (i->alive && i->type == &type) out.push_back(i.get());
+  return out;
+}
+
+Instance* World::first_of(const ObjectType& type) const {
+  for (const auto& i : instances_)
+    if (i->alive && i->type == &type) return i.get();
+  return nullptr;
+}
+
+int World::count(const ObjectType& type) const {
+  int n = 0;
+  for (const auto& i : instances_)
+    if (i->alive && i->type == &type) ++n;
+  return n;
+}
+
+std::vector<Instance*> World::all_instances() const { return snapshot(); }
+
+std::vector<Instance*> World::snapshot() const {
+  std::vector<Instance*> out;
+  out.reserve(instances_.size());
+  for (const auto& i : instances_)
+    if (i->alive) out.push_back(i.get());
+  return out;
+}
+
+int World::sprite_width(std::string_view sprite) const {
+  const SpriteInfo* s = sprites_.find(sprite);
+  return s ? s->width : 0;
+}
+
+int World::sprite_height(std::string_view sprite) const {
+  const SpriteInfo* s = sprites_.find(sprite);
+  return s ? s->height : 0;
+}
+
+void World::run(const std::function<void()>& body) {
+  ++depth_;
+  body();
+  --depth_;
+  after_handler();
+}
+
+void World::invoke(const Handler& handler, Instance& instance) {
+  if (!handler) return;
+  ++depth_;
+  handler(*this, instance);
+  --depth_;
+  after_handler();
+}
+
+void World::after_handler() {
+  if (depth_ == 0 && pending_room_) {
+    apply_room_change();
+    frame_aborted_ = true;
+  }
+}
+
+void World::apply_room_change() {
+  // Entering a room may itself ask for another room; the loop applies the last one asked for.
+  while (pending_room_) {
+    std::string next = *pending_room_;
+    pending_room_.reset();
+    ++depth_;
+    enter_room(next);
+    --depth_;
+  }
+}
+
+void World::enter_room(const std::string& name) {
+  for (auto& i : instances_) {
+    if (i->alive && i->persistent) continue;
+    i->alive = false;  // leaving a room runs no destruction handler
+  }
+  auto keep = std::stable_partition(instances_.begin(), instances_.end(),
+                                    [](const auto& i) { return i->alive; });
+  std::move(keep, instances_.end(), std::back_inserter(graveyard_));
+  instances_.erase(keep, instances_.end());
+  effects_.clear();
+
+  room_ = name;
+  const Room& room = rooms_.at(name);
+  for (const auto& p : room.instances) create(*p.type, p.x, p.y);
+  if (room.creation_code) room.creation_code(*this);
+  for (Instance* i : snapshot())
+    if (i->alive && i->type->on_room_start) invoke(i->type->on_room_start, *i);
+}
+
+void World::sweep() {
+  std::erase_if(instances_, [](const auto& i) { return !i->alive; });
+}
+
+void World::step_frame() {
+  NullCanvas canvas;
+  step_frame(canvas);
+}
+
+void World::step_frame(Canvas& canvas) {
+  ++frame_;
+  frame_aborted_ = false;
+  graveyard_.clear();
+
+  // (1) Timers.
+  for (Instance* i : snapshot()) {
+    for (int t = 0; t < kTimerCount && i->alive && !aborted(); ++t) {
+      if (i->timer[t] > 0 && --i->timer[t] == 0) {
+        i->timer[t] = -1;
+        invoke(i->type->on_timer[t], *i);
+      }
+    }
+    if (aborted()) break;
+  }
+  sweep();
+
+  // (2) Steps, by step priority, then creation order.
+  if (!aborted()) {
+    auto order = snapshot();
+    std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) {
+      return a->type->step_priority < b->type->step_priority;
+    });
+    for (Instance* i : order) {
+      if (aborted()) break;
+      if (i->alive) invoke(i->type->on_step, *i);
+    }
+    sweep();
+  }
+
+  // (3) Input. Events not delivered because a room change ended the frame wait for the next.
+  while (!aborted() && !notifications_.empty()) {
+    Notification n = std::move(notifications_.front());
+    notifications_.pop_front();
+    for (Instance* i : snapshot()) {
+      if (aborted()) break;
+      if (i->alive && i->type->on_notification) {
+        ++depth_;
+        i->type->on_notification(*this, *i, n);
+        --depth_;
+        after_handler();
+      }
+    }
+  }
+  while (!aborted() && !input_.empty()) {
+    InputEvent e = input_.front();
+    input_.pop_front();
+    deliver_input(e);
+  }
+  if (!aborted() && back_held_) {
+    for (Instance* i : snapshot()) {
+      if (aborted()) break;
+      if (i->alive) invoke(i->type->on_back_held, *i);
+    }
+  }
+  sweep();
+
+  // (4) Motion and frame animation.
+  if (!aborted()) {
+    for (Instance* i : snapshot()) {
+      if (i->speed != 0) {
+        auto [c, s] = unit_vector(i->direction);
+        i->x += i->speed * c;
+        i->y -= i->speed * s;  // y grows downward, directions count counter-clockwise
+      }
+      if (i->image_speed != 0) {
+        const SpriteInfo* info = sprites_.find(i->type->sprite);
+        int frames = info ? info->frames : 1;
+        i->image_index = std::fmod(i->image_index + i->image_speed, frames);
+      }
+    }
+  }
+
+  // (5) Contacts.
+  if (!aborted()) {
+    for (Instance* a : snapshot()) {
+      if (aborted()) break;
+      for (const auto& [other_type, handler] : a->type->on_collision) {
+        // Index loop: instances made by a contact handler stand there for the ones after it.
+        for (std::size_t k = 0; k < instances_.size() && a->alive && !aborted(); ++k) {
+          Instance& b = *instances_[k];
+          if (&b == a || !b.alive || b.type != other_type || !boxes_meet(*a, b)) continue;
+          ++depth_;
+          handler(*this, *a, b);
+          --depth_;
+          after_handler();
+        }
+        if (!a->alive || aborted()) break;
+      }
+    }
+    sweep();
+  }
+
+  // (6) Drawing: higher depth first, then creation order; effects above all.
+  canvas.begin_frame();
+  if (!ended_) {
+    auto order = snapshot();
+    std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) {
+      return a->type->depth > b->type->depth;
+    });
+    for (Instance* i : order) {
+      if (!i->alive) continue;
+      if (i->type->on_draw) {
+        invoke(i->type->on_draw, *i);
+      } else if (!i->type->sprite.empty()) {
+        canvas.sprite(i->type->sprite, static_cast<int>(i->image_index), i->x, i->y,
+                      i->image_xscale, i->image_yscale, i->image_angle, i->image_blend,
+                      i->image_alpha);
+      }
+    }
+    effects_.advance();
+    effects_.draw(canvas);
+  }
+  canvas.end_frame();
+  sweep();
+}
+
+void World::deliver_input(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::press:
+      for (Instance* i : snapshot()) {
+        if (aborted()) return;
+        if (i->alive) invoke(i->type->on_press_anywhere, *i);
+      }
+      break;
+    case InputEvent::Kind::release: {
+      auto at_start = snapshot();
+      for (Instance* i : at_start) {
+        if (aborted()) return;
+        if (i->alive && i->type->on_tap && in_tap_box(*i, e.x, e.y)) invoke(i->type->on_tap, *i);
+      }
+      for (Instance* i : at_start) {
+        if (aborted()) return;
+        if (i->alive) invoke(i->type->on_release_anywhere, *i);
+      }
+      break;
+    }
+    case InputEvent::Kind::back_down:
+      back_held_ = true;
+      break;
+    case InputEvent::Kind::back_up:
+      back_held_ = false;
+      for (Instance* i : snapshot()) {
+        if (aborted()) return;
+        if (i->alive) invoke(i->type->on_back_released, *i);
+      }
+      break;
+  }
+}
+
+}  // namespace rt
