@@ -284,6 +284,7 @@ void World::step_frame(Canvas& canvas) {
 
   // (6) Drawing: higher depth first, then creation order; effects above all.
   canvas.begin_frame();
+  canvas_ = &canvas;
   if (!ended_) {
     auto order = snapshot();
     std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) {
@@ -302,6 +303,7 @@ void World::step_frame(Canvas& canvas) {
     effects_.advance();
     effects_.draw(canvas);
   }
+  canvas_ = &null_canvas_;
   canvas.end_frame();
   sweep();
 }

@@ -77,6 +77,8 @@ class World {
   void step_frame(Canvas& canvas);
   void step_frame();
   std::uint64_t frame() const { return frame_; }
+  // The canvas of the drawing phase, for draw handlers (a canvas that draws nothing elsewhere).
+  Canvas& canvas() { return *canvas_; }
 
   void queue_input(InputEvent event) { input_.push_back(event); }
   bool back_held() const { return back_held_; }
@@ -126,6 +128,8 @@ class World {
   std::deque<InputEvent> input_;
   std::deque<Notification> notifications_;
   Effects effects_;
+  NullCanvas null_canvas_;
+  Canvas* canvas_ = &null_canvas_;
 };
 
 }  // namespace rt

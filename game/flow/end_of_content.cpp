@@ -1,0 +1,18 @@
+#include "game/flow/end_of_content.h"
+
+#include "game/rooms.h"
+
+namespace game {
+
+const rt::ObjectType& obj_sorry() {
+  static const rt::ObjectType type = [] {
+    rt::ObjectType t{"obj_sorry"};
+    t.sprite = "spr_sorry";
+    t.depth = -40;  // over the board area; the in-game display stays readable above it
+    t.on_release_anywhere = [](rt::World& w, rt::Instance&) { w.goto_room(kMainMenu); };
+    return t;
+  }();
+  return type;
+}
+
+}  // namespace game

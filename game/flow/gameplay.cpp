@@ -1,0 +1,79 @@
+#include "game/flow/gameplay.h"
+
+#include <string>
+
+#include "game/flow/gui_draw.h"
+#include "game/flow/level_blocks.h"
+#include "game/game.h"
+#include "game/rooms.h"
+#include "game/services/achievements.h"
+
+namespace game {
+
+// The monitor steps after every flying candy, so it sees the counters after the last candy of a
+// chain has gone; input is read after the steps, so no tap slips in between the end of a chain
+// and the decision.
+inline constexpr int kMonitorStepPriority = 100;
+
+const rt::ObjectType& gameplay() {
+  static const rt::ObjectType type = [] {
+    rt::ObjectType t{"gameplay"};
+    t.step_priority = kMonitorStepPriority;
+    t.on_create = [](rt::World& w, rt::Instance&) {
+      if (ctx(w).global.level_num != 1) w.create(gui_draw(), 0, 0);
+    };
+    t.on_step = [](rt::World& w, rt::Instance&) {
+      Game& game = ctx(w);
+      Globals& g = game.global;
+      if (g.level_num != kEndOfContentLevel) {
+        if (g.candy_num == 0 && g.candies == 0) {
+          w.goto_room(kWinRoom);
+          g.candies = kInputLock;
+        }
+        if (g.candy_num > 0 && g.touch == 0 && g.candies == 0) {
+          w.goto_room(kFailRoom);
+          g.candies = kInputLock;
+        }
+      }
+      post_monitor_achievements(game);
+    };
+    return t;
+  }();
+  return type;
+}
+
+const rt::ObjectType& leveling() {
+  static const rt::ObjectType type = [] {
+    rt::ObjectType t{"leveling"};
+    t.on_create = [](rt::World& w, rt::Instance&) {
+      Game& game = ctx(w);
+      const int level = game.global.level_num;
+      game.services.analytics->event("level", std::to_string(level));
+      if (level < 200)
+        level1_199(w);
+      else if (level <= 400)
+        level200_400(w);
+      else
+        level401_600(w);
+      post_pack_without_skips(game);
+    };
+    return t;
+  }();
+  return type;
+}
+
+const rt::ObjectType& obj_restart2() {
+  static const rt::ObjectType type = [] {
+    rt::ObjectType t{"obj_restart2"};
+    t.sprite = "spr_restart";
+    t.depth = -30;
+    t.tap_box = {36, 36, 36, 36};
+    t.on_create = [](rt::World& w, rt::Instance&) { w.create(gameplay(), 0, 0); };
+    // No input-lock test: a restart works mid-chain, while locked and at the end of content.
+    t.on_tap = [](rt::World& w, rt::Instance&) { w.restart_room(); };
+    return t;
+  }();
+  return type;
+}
+
+}  // namespace game

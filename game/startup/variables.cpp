@@ -1,0 +1,67 @@
+#include "game/startup/variables.h"
+
+#include <algorithm>
+
+#include "game/game.h"
+#include "game/progress/progress_files.h"
+#include "game/services/ads.h"
+#include "game/services/reminders.h"
+#include "game/startup/translations.h"
+
+namespace game {
+
+int page_of_level(int levelsave) { return std::clamp((levelsave - 1) / 50, 0, 11); }
+
+int star_total(const int* stars, int count) {
+  int total = 0;
+  for (int i = 0; i < count; ++i)
+    if (stars[i] != 4) total += stars[i];
+  return total;
+}
+
+namespace {
+
+// The start-up values of every number of the game state.
+void reset_state(Globals& g) {
+  Globals fresh;
+  fresh.c_candy = g.c_candy;
+  fresh.c_choco = g.c_choco;
+  fresh.drawlang = g.drawlang;
+  fresh.csillagok = std::move(g.csillagok);
+  fresh.TRANS = std::move(g.TRANS);
+  fresh.bannerId = std::move(g.bannerId);
+  g = std::move(fresh);
+}
+
+void start_up(rt::World& w, rt::Instance&) {
+  Game& game = ctx(w);
+  Globals& g = game.global;
+  Services& sv = game.services;
+  w.random().seed(game.seed);
+  if (sv.device.network_connected) sv.game_services->login();
+  g.c_candy = rt::Rgb{241, 108, 86};
+  g.c_choco = rt::Rgb{241, 108, 86};
+  g.drawlang = sv.device.language;
+  init(game);
+  anal(game);
+  init_language(game);
+  reset_state(g);
+  read_progress(game);
+  read_stars(game);
+  g.page = page_of_level(g.levelsave);
+  g.collectstars = star_total(g.csillagok.data(), static_cast<int>(g.csillagok.size()));
+  schedule_reminders(game);
+}
+
+}  // namespace
+
+const rt::ObjectType& variables() {
+  static const rt::ObjectType type = [] {
+    rt::ObjectType t{"variables"};
+    t.on_create = start_up;
+    return t;
+  }();
+  return type;
+}
+
+}  // namespace game

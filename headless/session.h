@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/game.h"
+#include "platform/stand-ins/journal.h"
+#include "platform/stand-ins/services.h"
+#include "runtime/sound.h"
+#include "runtime/world.h"
+
+namespace headless {
+
+struct SessionOptions {
+  std::uint64_t seed = 1;
+  rt::PhoneSystem system = rt::PhoneSystem::desktop;
+  std::string language = "en";
+  bool network_connected = false;
+  std::string data_dir;  // the storage folder; empty keeps the saved files in memory
+  std::optional<std::string> start_room;  // start there after the start-up, as a player would
+  std::optional<int> start_level;
+};
+
+// One run of the game: the runtime, the game state and the phone services' stand-ins, all
+// owned here. A front end may put its own sound, canvas and links in place of the stand-ins.
+class Session {
+ public:
+  explicit Session(SessionOptions options = {});
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Runs the start-up controller and enters the first screen (or the asked-for room).
+  void start();
+
+  // Frames, with or without pictures.
+  void frames(int n = 1);
+  void frames(int n, rt::Canvas& canvas);
+  // Input at logical coordinates; each takes effect in the next frame.
+  void press(double x, double y);
+  void release(double x, double y);
+  // A press, a frame, a release, a frame.
+  void tap(double x, double y);
+  void back();
+
+  rt::World& world() { return *world_; }
+  game::Game& game() { return game_; }
+  game::Globals& global() { return game_.global; }
+  standins::Journal& journal() { return journal_; }
+  rt::RecordingSound& sound() { return sound_; }
+  standins::GameServices& game_services() { return game_services_; }
+  standins::Notifications& notifications() { return notifications_; }
+  standins::FixedClock& clock() { return clock_; }
+  rt::RecordingDebugLog& log() { return log_; }
+
+  // Puts another implementation in place of a stand-in (before start()).
+  void use_sound(rt::Sound& sound) { game_.services.sound = &sound; }
+  void use_links(rt::Links& links) { game_.services.links = &links; }
+
+  // The state as one JSON object: room, frame, globals and the current room's instances.
+  std::string state_json() const;
+
+ private:
+  SessionOptions options_;
+  game::Game game_;
+  std::unique_ptr<rt::World> world_;
+  standins::Journal journal_;
+  rt::RecordingSound sound_;
+  standins::AdNetworkA ad_a_{journal_};
+  standins::AdNetworkB ad_b_{journal_};
+  standins::Analytics analytics_{journal_};
+  standins::GameServices game_services_{journal_};
+  standins::Notifications notifications_{journal_};
+  standins::Links links_{journal_};
+  standins::FixedClock clock_;
+  rt::RecordingDebugLog log_;
+};
+
+}  // namespace headless
