@@ -151,10 +151,15 @@ TEST(Display, NamesThePackOfTheLevel) {
     rt::RecordingCanvas canvas;
     s.frames(1, canvas);
     auto texts = canvas.texts();
-    ASSERT_EQ(texts.size(), std::string(c.pack).empty() ? 5u : 6u) << c.level;
-    EXPECT_EQ(canvas.texts_equal("Level " + std::to_string(c.level)).size(), 1u);
+    // Two displays (the block's and the monitor's) draw the same texts at the same places.
+    ASSERT_EQ(texts.size(), std::string(c.pack).empty() ? 10u : 12u) << c.level;
+    for (std::size_t i = 0; i < texts.size() / 2; ++i) {
+      EXPECT_EQ(texts[i]->text, texts[i + texts.size() / 2]->text);
+      EXPECT_EQ(texts[i]->x, texts[i + texts.size() / 2]->x);
+    }
+    EXPECT_EQ(canvas.texts_equal("Level " + std::to_string(c.level)).size(), 2u);
     if (*c.pack) {
-      EXPECT_EQ(canvas.texts_equal(c.pack).size(), 1u) << c.level;
+      EXPECT_EQ(canvas.texts_equal(c.pack).size(), 2u) << c.level;
     }
   }
 }
