@@ -1,11 +1,19 @@
 #pragma once
 
 #include "game/game.h"
+#include "runtime/world.h"
 
 namespace game {
 
 // The start-up's reads of the two saved files.
 void read_progress(Game& game);
 void read_stars(Game& game);
+
+// Writes the progress file (in the main menu the sound flag alone; elsewhere every value, the
+// highest level reached only when the current level raises it) and posts the leaderboard
+// scores of the running system.
+void save(rt::World& world);
+// Writes the 601 star values to the stars file and posts the star total.
+void starsave(rt::World& world);
 
 }  // namespace game
