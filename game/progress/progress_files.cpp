@@ -23,6 +23,8 @@ void save(rt::World& world) {
   post_leaderboards(game);
 }
 
+void write_level_key(Game&, int) {}
+
 void starsave(rt::World& world) {
   Game& game = ctx(world);
   Globals& g = game.global;

@@ -13,6 +13,8 @@ void read_stars(Game& game);
 // highest level reached only when the current level raises it) and posts the leaderboard
 // scores of the running system.
 void save(rt::World& world);
+// Writes the key "level" of the progress file on its own (the reset's first write).
+void write_level_key(Game& game, int level);
 // Writes the 601 star values to the stars file and posts the star total.
 void starsave(rt::World& world);
 
