@@ -2,7 +2,8 @@
 panels and the end-of-content screen. The game draws every word in its own font, so none of these
 pictures holds text; they leave calm space where the texts go.
 
-In-game backgrounds keep two bands quiet for the in-game display: a cream bar across y 58-142
+The board covers most of an in-game background, so its hill decorations are drawn half
+transparent to stay behind the holders. In-game backgrounds keep two bands quiet for the in-game display: a cream bar across y 58-142
 (the points and taps left on the left, the level and pack on the right) and one across y 762-800
 (the combo and the taps made). Small pictograms stand just left of where each number begins.
 """
@@ -196,7 +197,7 @@ def background(index):
     svg = Svg(W, H)
     dark = t["pattern"] == "stars"
     svg.add(_sky(svg, *t["sky"]), _pattern(t["pattern"], rng, dark), _hills(*t["hills"]),
-            _decorations(t["deco"], rng), _frosting(t["frost"]), _hud(svg))
+            group(_decorations(t["deco"], rng), opacity=0.5), _frosting(t["frost"]), _hud(svg))
     return svg
 
 
@@ -255,7 +256,7 @@ def _panel(svg: Svg, colours, x=8, y=28, w=384, h=226):
         rect(x, y, w, h, 34, fill=svg.linear(0, y, 0, y + h, [(0, main), (1, dark)]),
              stroke=INK, stroke_width=4),
         rect(x + 12, y + 12, w - 24, h - 24, 24, fill=CREAM, stroke=INK, stroke_width=2.5),
-        rect(x + 24, y + 112, w - 48, h - 136, 18, fill=light, opacity=0.7),
+        rect(x + 24, y + 100, w - 48, h - 122, 18, fill=light, opacity=0.7),
         path(f"M{x + 30},{y + 20} L{x + w - 30},{y + 20}", stroke=WHITE, stroke_width=3,
              stroke_dasharray="10 8", opacity=0.7, stroke_linecap="round"),
     ])
