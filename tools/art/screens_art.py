@@ -1,0 +1,423 @@
+"""Full-screen and panel pictures: backgrounds, the intro screen, tutorial banners, win and fail
+panels and the end-of-content screen. The game draws every word in its own font, so none of these
+pictures holds text; they leave calm space where the texts go.
+
+The board covers most of an in-game background, so its hill decorations are drawn half
+transparent to stay behind the holders. In-game backgrounds keep two bands quiet for the in-game display: a cream bar across y 58-142
+(the points and taps left on the left, the level and pack on the right) and one across y 762-800
+(the combo and the taps made). Small pictograms stand just left of where each number begins.
+"""
+
+from __future__ import annotations
+
+import random
+
+from candy_parts import (CORAL, CREAM, GOLD, INK, LEMON, LILAC, MINT, ORANGE, PINK, SKY, SWEETS,
+                         WHITE, arrow_shape, burst, cloud_shape, hand, jar, sparkle, star,
+                         tap_rings, wrapped_sweet)
+from pieces_art import HOLDERS, _lollipop
+from svgkit import Svg, circle, circle_path, ellipse, fmt, group, path, polygon, rect
+
+W, H = 480, 800
+
+# Ten in-game themes: sky top and bottom, far and near hills, pattern, hill decoration.
+THEMES = [
+    dict(sky=("#ffd9e8", "#ffb3cf"), hills=("#ff9cc4", "#ff7eb6"), frost="#ffffff",
+         pattern="dots", deco="lollipops"),
+    dict(sky=("#d2f8ec", "#9fe6d1"), hills=("#7fdcc0", "#4fd1ad"), frost="#ffd3e6",
+         pattern="stripes", deco="gumdrops"),
+    dict(sky=("#fff6cf", "#ffe08f"), hills=("#ffcf6b", "#ffb93c"), frost="#ffffff",
+         pattern="sparkles", deco="canes"),
+    dict(sky=("#ece4ff", "#cbb6ff"), hills=("#b79aff", "#9a76f0"), frost="#fff1b8",
+         pattern="diamonds", deco="lollipops"),
+    dict(sky=("#dff2ff", "#ade0ff"), hills=("#88ccff", "#5cb4f5"), frost="#ffffff",
+         pattern="clouds", deco="gumdrops"),
+    dict(sky=("#ffe7d3", "#ffc79e"), hills=("#ffad73", "#ff9352"), frost="#fff7ec",
+         pattern="dots", deco="canes"),
+    dict(sky=("#f3dcc8", "#d9ad88"), hills=("#a9714f", "#7b4a33"), frost="#fff1dc",
+         pattern="stripes", deco="choco"),
+    dict(sky=("#efffd6", "#cdf29a"), hills=("#a8e06a", "#86cc44"), frost="#ffd3e6",
+         pattern="sparkles", deco="lollipops"),
+    dict(sky=("#4a3f8f", "#2c2763"), hills=("#5e4fb0", "#463a94"), frost="#e6dbff",
+         pattern="stars", deco="gumdrops"),
+    dict(sky=("#ffe0ee", "#d9eeff"), hills=("#ffb3cf", "#9fe6d1"), frost="#ffffff",
+         pattern="rainbow", deco="canes"),
+]
+
+
+def _sky(svg: Svg, top, bottom):
+    return rect(0, 0, W, H, fill=svg.linear(0, 0, 0, H, [(0, top), (1, bottom)]))
+
+
+def _pattern(kind, rng: random.Random, dark=False):
+    ink = WHITE
+    op = 0.22 if not dark else 0.5
+    out = []
+    if kind == "dots":
+        for row in range(12):
+            for col in range(7):
+                x = col * 76 + (38 if row % 2 else 0)
+                y = 150 + row * 52
+                out.append(circle(x, y, 9, fill=ink))
+    elif kind == "stripes":
+        for i in range(-6, 12):
+            x = i * 70
+            out.append(polygon([(x, 140), (x + 28, 140), (x + 28 + 400, 760), (x + 400, 760)],
+                               fill=ink))
+        op = 0.16
+    elif kind == "sparkles":
+        for _ in range(34):
+            out.append(sparkle(rng.uniform(10, W - 10), rng.uniform(160, 680), rng.uniform(5, 11)))
+    elif kind == "diamonds":
+        for row in range(11):
+            for col in range(7):
+                x = col * 76 + (38 if row % 2 else 0)
+                y = 160 + row * 56
+                out.append(polygon([(x, y - 12), (x + 9, y), (x, y + 12), (x - 9, y)], fill=ink))
+    elif kind == "clouds":
+        for x, y, s in [(70, 230, 1.0), (330, 300, 1.3), (150, 450, 0.9), (400, 520, 1.1),
+                        (60, 620, 1.2), (260, 660, 0.8)]:
+            out.append(group(cloud_shape(None, [(0, 0, 22), (26, -10, 28), (54, 0, 22)], 18,
+                                         shade=WHITE),
+                             transform=f"translate({fmt(x)} {fmt(y)}) scale({fmt(s)})"))
+        op = 0.35
+    elif kind == "stars":
+        for _ in range(60):
+            out.append(circle(rng.uniform(0, W), rng.uniform(150, 700), rng.uniform(1, 2.6),
+                              fill=WHITE))
+        for _ in range(12):
+            out.append(sparkle(rng.uniform(20, W - 20), rng.uniform(160, 660), rng.uniform(5, 9)))
+        op = 0.55
+    elif kind == "rainbow":
+        bands = ["#ff9cc4", "#ffd45e", "#9fe6d1", "#88ccff", "#c5aaff"]
+        for i, c in enumerate(bands):
+            r = 330 - i * 26
+            out.append(path(f"M{240 - r},700 A{r},{r} 0 0,1 {240 + r},700", fill="none",
+                            stroke=c, stroke_width=26))
+        op = 0.35
+    return group(out, opacity=op)
+
+
+def _frosting(colour, depth=34):
+    """A dripping icing edge along the top of the screen."""
+    d = f"M0,0 L{W},0 L{W},{depth - 14}"
+    x = W
+    rng = random.Random(7)
+    while x > 0:
+        w = rng.randint(34, 60)
+        drop = rng.randint(4, 24)
+        x2 = max(0, x - w)
+        mid = (x + x2) / 2
+        d += (f" Q{x - 4},{depth - 10} {mid + 7},{depth - 8} L{mid + 7},{depth + drop - 6} "
+              f"A7,7 0 0,1 {mid - 7},{depth + drop - 6} L{mid - 7},{depth - 8} "
+              f"Q{x2 + 4},{depth - 10} {x2},{depth - 14}")
+        x = x2
+    d += " Z"
+    return group([path(d, fill=INK, opacity=0.18, transform="translate(0 3)"),
+                  path(d, fill=colour)])
+
+
+def _hills(far, near, y_far=640, y_near=700):
+    return group([
+        path(f"M0,{y_far} C90,{y_far - 60} 170,{y_far - 40} 240,{y_far - 10} "
+             f"C320,{y_far - 60} 420,{y_far - 60} 480,{y_far - 20} L480,800 L0,800 Z", fill=far),
+        path(f"M0,{y_near + 10} C70,{y_near - 30} 160,{y_near - 20} 220,{y_near + 10} "
+             f"C300,{y_near - 40} 400,{y_near - 30} 480,{y_near} L480,800 L0,800 Z", fill=near),
+        path(f"M40,{y_near + 6} C80,{y_near - 16} 130,{y_near - 14} 170,{y_near + 2}",
+             fill="none", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.4),
+    ])
+
+
+def _cane(x, y, h, colour=CORAL[0]):
+    d = f"M{x},{y + h} L{x},{y + 14} A12,12 0 0,1 {x + 24},{y + 14}"
+    return group([
+        path(d, fill="none", stroke=INK, stroke_width=12, stroke_linecap="round"),
+        path(d, fill="none", stroke=WHITE, stroke_width=7, stroke_linecap="round"),
+        path(d, fill="none", stroke=colour, stroke_width=7, stroke_dasharray="6 6"),
+    ])
+
+
+def _stick_lolly(x, y, r, colours):
+    return group([rect(x - 3, y, 6, 90, 3, fill=WHITE, stroke=INK, stroke_width=2),
+                  _lollipop(x, y, r, colours)])
+
+
+def _gumdrop(x, y, r, colour):
+    return group([
+        path(f"M{x - r},{y} C{x - r},{y - r * 1.5} {x + r},{y - r * 1.5} {x + r},{y} Z",
+             fill=colour, stroke=INK, stroke_width=2.5, stroke_linejoin="round"),
+        circle(x - r * 0.35, y - r * 0.65, r * 0.18, fill=WHITE, opacity=0.8),
+    ])
+
+
+def _decorations(kind, rng: random.Random):
+    out = []
+    if kind == "lollipops":
+        for x, y, r, c in [(40, 630, 22, LEMON), (440, 640, 26, SKY), (120, 668, 16, MINT),
+                           (370, 675, 16, PINK)]:
+            out.append(_stick_lolly(x, y, r, c))
+    elif kind == "gumdrops":
+        for x, y, r in [(40, 712, 20), (92, 722, 14), (400, 712, 22), (448, 724, 14),
+                        (210, 728, 12), (260, 726, 16)]:
+            out.append(_gumdrop(x, y, r, rng.choice(SWEETS)))
+    elif kind == "canes":
+        for x, y, h in [(30, 640, 110), (420, 630, 120), (120, 690, 70), (330, 690, 70)]:
+            out.append(_cane(x, y, h))
+    elif kind == "choco":
+        for x, y in [(40, 700), (150, 716), (330, 712), (430, 700)]:
+            out.append(group([rect(x - 22, y - 16, 44, 30, 5, fill="#5a3222", stroke=INK,
+                                   stroke_width=2.5),
+                              path(f"M{x},{y - 16} L{x},{y + 14} M{x - 22},{y - 1} L{x + 22},{y - 1}",
+                                   stroke="#3d2016", stroke_width=2),
+                              rect(x - 18, y - 13, 14, 9, 2, fill=WHITE, opacity=0.2)]))
+    return group(out)
+
+
+def _hud(svg: Svg):
+    """The quiet bars behind the in-game display's texts, with a pictogram before each number."""
+    bar = CREAM
+    parts = [
+        rect(12, 60, W - 24, 84, 22, fill=INK, opacity=0.15),
+        rect(12, 57, W - 24, 84, 22, fill=bar, fill_opacity=0.9, stroke=WHITE, stroke_width=3),
+        path("M274,70 L274,128", stroke=INK, stroke_width=2, opacity=0.12, stroke_linecap="round"),
+        star(97, 80, 13),
+        group(hand(0, 0, 0.34), transform="translate(186 101)"),
+        circle(186, 102, 5, fill="none", stroke=CORAL[0], stroke_width=2),
+        rect(-10, 762, W + 20, 60, 20, fill=INK, opacity=0.15),
+        rect(-10, 765, W + 20, 60, 20, fill=bar, fill_opacity=0.9, stroke=WHITE, stroke_width=3),
+        burst(131, 784, 11, colour=LEMON[0]),
+        group(hand(0, 0, 0.3), transform="translate(328 770)"),
+    ]
+    return group(parts)
+
+
+def background(index):
+    t = THEMES[index]
+    rng = random.Random(100 + index)
+    svg = Svg(W, H)
+    dark = t["pattern"] == "stars"
+    svg.add(_sky(svg, *t["sky"]), _pattern(t["pattern"], rng, dark), _hills(*t["hills"]),
+            group(_decorations(t["deco"], rng), opacity=0.5), _frosting(t["frost"]), _hud(svg))
+    return svg
+
+
+def menu_background(_frame):
+    svg = Svg(W, H)
+    rng = random.Random(3)
+    rays = []
+    for i in range(12):
+        a0 = i * 30
+        rays.append(path(f"M240,300 L{240 + 700 * _cos(a0)},{300 + 700 * _sin(a0)} "
+                         f"L{240 + 700 * _cos(a0 + 15)},{300 + 700 * _sin(a0 + 15)} Z", fill=WHITE))
+    svg.add(_sky(svg, "#ffc9df", "#c9b4ff"), group(rays, opacity=0.16),
+            _pattern("sparkles", rng),
+            group(cloud_shape(svg, [(0, 0, 24), (30, -12, 30), (62, 0, 24)], 20),
+                  transform="translate(30 90)"),
+            group(cloud_shape(svg, [(0, 0, 20), (26, -10, 26), (54, 0, 20)], 18),
+                  transform="translate(360 150)"),
+            _hills("#ffb3cf", "#ff8fbf", 620, 690),
+            _stick_lolly(60, 560, 34, LEMON), _stick_lolly(425, 580, 30, MINT),
+            _cane(130, 620, 130), _cane(330, 640, 110, colour=LILAC[1]),
+            _gumdrop(200, 760, 20, SWEETS[2]), _gumdrop(250, 770, 16, SWEETS[3]),
+            _gumdrop(290, 760, 22, SWEETS[0]), _gumdrop(40, 780, 18, SWEETS[4]),
+            _gumdrop(450, 784, 18, SWEETS[1]),
+            _frosting("#ffffff"))
+    return svg
+
+
+def _cos(deg):
+    import math
+    return math.cos(math.radians(deg))
+
+
+def _sin(deg):
+    import math
+    return math.sin(math.radians(deg))
+
+
+def _confetti(rng: random.Random, count, area):
+    x0, y0, x1, y1 = area
+    out = []
+    for _ in range(count):
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        c = rng.choice(SWEETS)
+        if rng.random() < 0.5:
+            out.append(rect(x, y, 10, 5, 2, fill=c, transform=f"rotate({rng.randint(0, 180)} "
+                                                              f"{fmt(x + 5)} {fmt(y + 2)})"))
+        else:
+            out.append(circle(x, y, 3.5, fill=c))
+    return group(out)
+
+
+def _panel(svg: Svg, colours, x=8, y=28, w=384, h=226):
+    main, dark, light = colours
+    return group([
+        rect(x, y + 6, w, h, 34, fill=INK, opacity=0.25),
+        rect(x, y, w, h, 34, fill=svg.linear(0, y, 0, y + h, [(0, main), (1, dark)]),
+             stroke=INK, stroke_width=4),
+        rect(x + 12, y + 12, w - 24, h - 24, 24, fill=CREAM, stroke=INK, stroke_width=2.5),
+        rect(x + 24, y + 100, w - 48, h - 122, 18, fill=light, opacity=0.7),
+        path(f"M{x + 30},{y + 20} L{x + w - 30},{y + 20}", stroke=WHITE, stroke_width=3,
+             stroke_dasharray="10 8", opacity=0.7, stroke_linecap="round"),
+    ])
+
+
+def win_panel(frame):
+    svg = Svg(400, 260)
+    rng = random.Random(11)
+    svg.add(_panel(svg, PINK), _confetti(rng, 18, (30, 46, 370, 120)))
+    for i, (x, y, r) in enumerate([(112, 78, 30), (200, 58, 40), (288, 78, 30)]):
+        svg.add(star(x, y, r, filled=i <= frame))
+    svg.add(sparkle(150, 34, 8), sparkle(262, 30, 6), sparkle(340, 112, 7))
+    return svg
+
+
+def fail_panel(_frame):
+    svg = Svg(400, 260)
+    svg.add(_panel(svg, SKY), jar(svg, 200, 82, 104, SKY, 0, mood="sad", candies=False),
+            wrapped_sweet(90, 108, 30, colour=SWEETS[0], turn=30),
+            wrapped_sweet(310, 112, 30, colour=SWEETS[4], turn=-20),
+            wrapped_sweet(340, 80, 22, colour=SWEETS[1], turn=60))
+    return svg
+
+
+def _banner(svg: Svg, colours=PINK):
+    main, dark, _ = colours
+    return group([
+        rect(8, 12, 464, 122, 28, fill=INK, opacity=0.22),
+        rect(8, 6, 464, 122, 28, fill=CREAM, fill_opacity=0.97, stroke=main, stroke_width=6),
+        rect(8, 6, 464, 122, 28, fill="none", stroke=INK, stroke_width=2, opacity=0.5),
+    ])
+
+
+def _small_arrow(x, y):
+    return arrow_shape(x, y, 30, fill=LEMON[0])
+
+
+def _four_candies(cx, cy, reach):
+    out = [burst(cx, cy, 17)]
+    for dx, dy, turn in [(reach, 0, 0), (-reach, 0, 180), (0, -reach, 270), (0, reach, 90)]:
+        out.append(wrapped_sweet(cx + dx, cy + dy, 20, colour=SWEETS[(turn // 90) % 6],
+                                 turn=turn))
+    return group(out)
+
+
+def tutorial1(_frame):
+    # One tap makes a holder one size smaller; a tap on the smallest bursts it into four sweets.
+    svg = Svg(480, 136)
+    svg.add(_banner(svg),
+            jar(svg, 62, 66, 78, HOLDERS["spr_big"][1], 0), tap_rings(74, 84, 8, CORAL[0]),
+            hand(74, 84, 0.42, -10), _small_arrow(130, 68),
+            jar(svg, 184, 70, 62, HOLDERS["spr_medium"][1], 0),
+            path("M240,26 L240,112", stroke=INK, stroke_width=3, opacity=0.15,
+                 stroke_linecap="round", stroke_dasharray="2 8"),
+            jar(svg, 292, 70, 48, HOLDERS["spr_little"][1], 0), tap_rings(300, 82, 7, CORAL[0]),
+            hand(300, 82, 0.42, -10), _small_arrow(352, 68), _four_candies(416, 68, 36))
+    return svg
+
+
+def tutorial2(_frame):
+    # A burst throws sweets; a sweet that hits a holder makes it smaller: chains.
+    svg = Svg(480, 136)
+    trail = group([path(f"M{x},{y} L{x + 26},{y}", stroke=SKY[1], stroke_width=3,
+                        stroke_linecap="round", opacity=0.6)
+                   for x, y in [(124, 58), (116, 68), (124, 78)]])
+    svg.add(_banner(svg), _four_candies(70, 68, 36), trail,
+            wrapped_sweet(166, 68, 24, colour=SWEETS[0]),
+            burst(214, 62, 10, colour=WHITE),
+            jar(svg, 244, 68, 76, HOLDERS["spr_verybig"][1], 0), _small_arrow(312, 68),
+            jar(svg, 380, 68, 70, HOLDERS["spr_big"][1], 0),
+            sparkle(430, 34, 9, fill=GOLD), sparkle(446, 98, 6, fill=GOLD))
+    return svg
+
+
+def tutorial3(_frame):
+    # The four sizes, biggest first, with the taps each needs to burst.
+    svg = Svg(480, 136)
+    svg.add(_banner(svg))
+    order = ["spr_verybig", "spr_big", "spr_medium", "spr_little"]
+    xs = [72, 184, 292, 396]
+    for taps, (name, x) in zip((4, 3, 2, 1), zip(order, xs)):
+        size, colours = HOLDERS[name]
+        svg.add(jar(svg, x, 60, size * 0.82, colours, 0))
+        for k in range(taps):
+            dx = (k - (taps - 1) / 2) * 13
+            svg.add(circle(x + dx, 112, 5, fill=CORAL[0], stroke=INK, stroke_width=1.5))
+    for x in (128, 238, 344):
+        svg.add(path(f"M{x - 6},52 L{x + 4},60 L{x - 6},68", fill="none", stroke=INK,
+                     stroke_width=3, stroke_linecap="round", stroke_linejoin="round",
+                     opacity=0.35))
+    svg.add(sparkle(452, 40, 9, fill=GOLD), burst(448, 80, 9))
+    return svg
+
+
+def intro(_frame):
+    """Level 1's intro: the screen dimmed except for a lit ring round the one holder at (242, 510),
+    and a card in the top half (its upper part left plain for the game's words)."""
+    svg = Svg(W, H)
+    hole = f"M0,0 L{W},0 L{W},{H} L0,{H} Z " + circle_path(242, 510, 60)
+    svg.add(path(hole, fill="#2a1030", fill_opacity=0.66, fill_rule="evenodd"),
+            circle(242, 510, 60, fill="none", stroke=LEMON[0], stroke_width=5,
+                   stroke_dasharray="14 10"),
+            circle(242, 510, 70, fill="none", stroke=WHITE, stroke_width=2, opacity=0.4))
+    card = group([
+        rect(40, 126, 400, 250, 34, fill=INK, opacity=0.3),
+        rect(40, 120, 400, 250, 34, fill=CREAM, stroke=PINK[0], stroke_width=7),
+        rect(40, 120, 400, 250, 34, fill="none", stroke=INK, stroke_width=2.5, opacity=0.6),
+        rect(64, 144, 352, 82, 20, fill=PINK[2], opacity=0.55),
+        jar(svg, 180, 292, 96, HOLDERS["spr_little"][1], 0),
+        tap_rings(196, 318, 10, CORAL[0]),
+        hand(196, 318, 0.55, -12),
+        _small_arrow(270, 292),
+        _four_candies(350, 292, 38),
+    ])
+    svg.add(card,
+            path("M242,392 L242,424", stroke=LEMON[0], stroke_width=8, stroke_linecap="round"),
+            path("M226,416 L242,436 L258,416", fill="none", stroke=LEMON[0], stroke_width=8,
+                 stroke_linecap="round", stroke_linejoin="round"))
+    return svg
+
+
+def sorry(_frame):
+    """End of content: a trophy under three stars on a party background; the card's lower half
+    is left plain for the game's words."""
+    svg = menu_background(0)
+    rng = random.Random(21)
+    cup = ("M-46,-50 L46,-50 L46,-14 C46,18 24,34 12,36 L12,52 L30,52 L30,70 L-30,70 L-30,52 "
+           "L-12,52 L-12,36 C-24,34 -46,18 -46,-14 Z")
+    handles = "M-46,-38 C-80,-38 -80,8 -40,12 M46,-38 C80,-38 80,8 40,12"
+    trophy = group([
+        path(handles, fill="none", stroke=INK, stroke_width=16, stroke_linecap="round"),
+        path(handles, fill="none", stroke=GOLD, stroke_width=9, stroke_linecap="round"),
+        path(cup, fill=svg.linear(-46, 0, 46, 0, [(0, "#ffe27a"), (0.5, GOLD), (1, "#f0a92c")]),
+             stroke=INK, stroke_width=5, stroke_linejoin="round"),
+        path("M-30,-38 L-30,-8", stroke=WHITE, stroke_width=7, stroke_linecap="round",
+             opacity=0.7),
+        rect(-36, 62, 72, 16, 4, fill=PINK[1], stroke=INK, stroke_width=4),
+        wrapped_sweet(0, -8, 40, colour=SWEETS[0]),
+    ], transform="translate(240 300)")
+    svg.add(_confetti(rng, 60, (10, 60, 470, 600)),
+            rect(44, 420, 392, 200, 34, fill=INK, opacity=0.25),
+            rect(44, 414, 392, 200, 34, fill=CREAM, stroke=PINK[0], stroke_width=7),
+            rect(44, 414, 392, 200, 34, fill="none", stroke=INK, stroke_width=2.5, opacity=0.6),
+            rect(68, 440, 344, 150, 22, fill=PINK[2], opacity=0.45),
+            trophy,
+            star(160, 170, 30), star(240, 146, 38), star(320, 170, 30),
+            sparkle(110, 240, 12), sparkle(380, 250, 10), sparkle(300, 110, 8))
+    return svg
+
+
+SCREENS = {
+    "spr_maintutor": intro,
+    "spr_tutorial1": tutorial1,
+    "spr_tutorial2": tutorial2,
+    "spr_tutorial3": tutorial3,
+    "spr_sorry": sorry,
+    "spr_win": win_panel,
+    "spr_fail": fail_panel,
+    "bg_menu": menu_background,
+}
+for _i, _name in enumerate(["ingame"] + [f"ingame{n}" for n in range(2, 11)]):
+    SCREENS[_name] = (lambda i: lambda f: background(i))(_i)
+
+__all__ = ["SCREENS", "ORANGE", "MINT", "ellipse"]
