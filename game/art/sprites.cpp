@@ -44,8 +44,8 @@ constexpr rt::SpriteInfo kSprites[] = {
     {"spr_icon_yes", 1, 200, 80, 100, 40},
     {"spr_icon_no", 1, 200, 80, 100, 40},
     // Decorations.
-    {"spr_title1", 1, 360, 80, 180, 40},
-    {"spr_title2", 1, 360, 60, 180, 30},
+    {"spr_title1", 1, 360, 80, 260, 40},
+    {"spr_title2", 1, 360, 60, 260, 30},
     {"spr_fog", 1, 640, 160, 320, 80},
     {"spr_cloud", 3, 160, 80, 80, 40},
     // Backgrounds (drawn unscaled at the top-left corner).
