@@ -5,11 +5,15 @@
 namespace rt {
 
 std::optional<std::int64_t> parse_whole_number(std::string_view text) {
-  // from_chars accepts a leading '-' but not '+'; a '+' is dropped here, and a second sign
-  // after it ("+-1") is refused by the digit check below.
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  // One sign at most. from_chars reads a leading '-' itself but not '+', so a '+' is dropped
+  // here; the digit check then refuses anything after it that is not a digit ("+-1").
   std::string_view digits = text;
-  if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    digits = text;
+  } else if (!text.empty() && text.front() == '-') {
+    digits.remove_prefix(1);
+  }
   if (digits.empty()) return std::nullopt;
   for (char c : digits) {
     if (c < '0' || c > '9') return std::nullopt;
