@@ -106,8 +106,8 @@ bool DiskFileStore::write(const std::string& name, const std::string& contents) 
   Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
   if (!fd.ok()) return false;
   // mkostemp makes the file private to the owner; a saved file is an ordinary readable file.
-  bool written = ::fchmod(fd.get(), 0644) == 0 && write_all(fd.get(), contents) &&
-                 ::fsync(fd.get()) == 0;
+  bool written =
+      ::fchmod(fd.get(), 0644) == 0 && write_all(fd.get(), contents) && ::fsync(fd.get()) == 0;
   written = fd.close() && written;
   if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());

@@ -42,9 +42,9 @@ IniDocument IniDocument::parse(std::string_view text) {
 
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
     if (line.front() == '[') {
-      std::string_view name =
-          line.back() == ']' && line.size() >= 2 ? trim_blanks(line.substr(1, line.size() - 2))
-                                                 : std::string_view();
+      std::string_view name = line.back() == ']' && line.size() >= 2
+                                  ? trim_blanks(line.substr(1, line.size() - 2))
+                                  : std::string_view();
       current = valid_section(name) ? &doc.section_named(name) : nullptr;
       continue;
     }
@@ -80,8 +80,7 @@ void IniDocument::put(Section& section, std::string_view key, std::string_view v
   section.entries.push_back(Entry{std::string(key), std::string(value)});
 }
 
-std::optional<std::string> IniDocument::text(std::string_view section,
-                                             std::string_view key) const {
+std::optional<std::string> IniDocument::text(std::string_view section, std::string_view key) const {
   const Section* s = find(section);
   if (s == nullptr) return std::nullopt;
   auto it = s->index.find(key);

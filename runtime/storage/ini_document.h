@@ -35,8 +35,7 @@ class IniDocument {
 
   std::optional<std::string> text(std::string_view section, std::string_view key) const;
   // The value as a whole number (whole_number.h); `fallback` when missing or not one.
-  std::int64_t number(std::string_view section, std::string_view key,
-                      std::int64_t fallback) const;
+  std::int64_t number(std::string_view section, std::string_view key, std::int64_t fallback) const;
 
   // Sets a value, adding the section and key at the end when new. Returns false, and changes
   // nothing, when a name or the value breaks the valid_* rules.

@@ -24,8 +24,9 @@
 
 namespace {
 
-const char* const kKeys[] = {"level", "points", "combo",  "zene",  "muffin", "biscuit", "pie",
-                             "cookie", "choco", "icecream", "fails", "wins", "failrec", "winrec"};
+const char* const kKeys[] = {"level",   "points", "combo",   "zene",  "muffin",
+                             "biscuit", "pie",    "cookie",  "choco", "icecream",
+                             "fails",   "wins",   "failrec", "winrec"};
 constexpr const char* kFile = "toffelix_new.ini";
 constexpr std::size_t kListLength = 601;
 

@@ -42,9 +42,9 @@ TEST(ConfigParser, ReadsEverySectionAndKeyWeWrite) {
   storage_test::TempFolder temp;
   rt::DiskFileStore store(temp.path());
 
-  const char* const keys[] = {"level",    "points", "combo", "zene",    "muffin",
-                              "biscuit",  "pie",    "cookie", "choco",  "icecream",
-                              "fails",    "wins",   "failrec", "winrec"};
+  const char* const keys[] = {"level",   "points", "combo",   "zene",  "muffin",
+                              "biscuit", "pie",    "cookie",  "choco", "icecream",
+                              "fails",   "wins",   "failrec", "winrec"};
   std::string expected_progress;
   {
     rt::KeyValueFile f(store, "toffelix_new.ini");

@@ -52,8 +52,14 @@ TEST(DiskFileStore, RefusesNamesThatAreNotPlainFileNames) {
   storage_test::TempFolder temp;
   rt::DiskFileStore store(temp.path() / "data");
   put_file(temp.path() / "outside.ini", "secret");
-  const std::string refused[] = {"",           "../outside.ini", "sub/file.ini", "..",
-                                 ".",          ".hidden",        "a..b",         "back\\slash",
+  const std::string refused[] = {"",
+                                 "../outside.ini",
+                                 "sub/file.ini",
+                                 "..",
+                                 ".",
+                                 ".hidden",
+                                 "a..b",
+                                 "back\\slash",
                                  std::string("nul\0byte", 8)};
   for (const std::string& name : refused) {
     EXPECT_FALSE(rt::DiskFileStore::valid_name(name)) << name;

@@ -47,7 +47,10 @@ TEST(WholeNumber, ParsesOnlyTheStrictForm) {
 }
 
 TEST(WholeNumber, EmbeddedNulIsNoNumber) {
-  EXPECT_EQ(rt::parse_whole_number(std::string_view("12\0" "3", 4)), std::nullopt);
+  EXPECT_EQ(rt::parse_whole_number(std::string_view("12\0"
+                                                    "3",
+                                                    4)),
+            std::nullopt);
 }
 
 TEST(WholeNumber, FormatReadsBack) {
