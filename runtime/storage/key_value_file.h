@@ -50,8 +50,6 @@ class KeyValueFile {
   // there was nothing to write or the write succeeded. The object stays usable.
   bool close();
 
-  const IniDocument& document() const { return doc_; }
-
  private:
   void note(const std::string& what) const;
 
