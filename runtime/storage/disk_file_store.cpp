@@ -1,0 +1,122 @@
+#include "runtime/storage/disk_file_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace rt {
+
+namespace {
+
+// Closes a descriptor on every path out of a function.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { close(); }
+  int get() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+  // Closing can report a late write error, so a writer checks it.
+  bool close() {
+    if (fd_ < 0) return true;
+    int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool write_all(int fd, const std::string& contents) {
+  const char* data = contents.data();
+  std::size_t left = contents.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool make_folder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return std::filesystem::is_directory(folder, error);
+}
+
+// Flushes the folder's entries, so a finished rename is on the disk. Some file systems cannot
+// sync a folder (EINVAL); there the rename is as durable as they make it.
+void sync_folder(const std::filesystem::path& folder) {
+  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.ok()) ::fsync(dir.get());
+}
+
+}  // namespace
+
+DiskFileStore::DiskFileStore(std::filesystem::path folder) : folder_(std::move(folder)) {
+  make_folder(folder_);
+}
+
+bool DiskFileStore::valid_name(const std::string& name) {
+  if (name.empty() || name.front() == '.' || name.find("..") != std::string::npos) return false;
+  for (char c : name) {
+    if (c == '/' || c == '\\' || c == '\0') return false;
+  }
+  return true;
+}
+
+std::optional<std::string> DiskFileStore::read(const std::string& name) {
+  if (!valid_name(name)) return std::nullopt;
+  // O_NONBLOCK keeps a FIFO or device under the file's name from blocking the open; such a
+  // thing is then refused as not a regular file.
+  Descriptor fd(::open((folder_ / name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd.ok()) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+
+  // Read at most one byte past the limit, whatever size the file claims: that byte alone says
+  // the file is too large.
+  std::string contents;
+  std::vector<char> buffer(64 * 1024);
+  while (contents.size() <= kMaxFileBytes) {
+    ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) return contents;
+    contents.append(buffer.data(), static_cast<std::size_t>(n));
+  }
+  return std::nullopt;
+}
+
+bool DiskFileStore::write(const std::string& name, const std::string& contents) {
+  if (!valid_name(name) || contents.size() > kMaxFileBytes) return false;
+  if (!make_folder(folder_)) return false;
+
+  const std::filesystem::path target = folder_ / name;
+  std::string temp = (folder_ / ("." + name + ".tmp-XXXXXX")).string();
+  Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
+  if (!fd.ok()) return false;
+  // mkostemp makes the file private to the owner; a saved file is an ordinary readable file.
+  bool written =
+      ::fchmod(fd.get(), 0644) == 0 && write_all(fd.get(), contents) && ::fsync(fd.get()) == 0;
+  written = fd.close() && written;
+  if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // The new file is in place from here on, so the write has happened whatever the folder sync
+  // says.
+  sync_folder(folder_);
+  return true;
+}
+
+}  // namespace rt

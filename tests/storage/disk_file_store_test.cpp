@@ -1,0 +1,114 @@
+#include "runtime/storage/disk_file_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/storage/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> names_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+void put_file(const fs::path& path, const std::string& contents) {
+  std::ofstream(path, std::ios::binary) << contents;
+}
+
+TEST(DiskFileStore, CreatesItsFolderAndReplacesFiles) {
+  storage_test::TempFolder temp;
+  fs::path folder = temp.path() / "a" / "b";
+  rt::DiskFileStore store(folder);
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(store.read("toffelix_new.ini"), std::nullopt);
+
+  ASSERT_TRUE(store.write("toffelix_new.ini", "[zene]\nzene=1\n"));
+  ASSERT_TRUE(store.write("toffelix_new.ini", "[zene]\nzene=0\n"));
+  EXPECT_EQ(store.read("toffelix_new.ini"), "[zene]\nzene=0\n");
+  // Only the file itself: no temporary file is left after a write that went through.
+  EXPECT_EQ(names_in(folder), std::vector<std::string>{"toffelix_new.ini"});
+}
+
+TEST(DiskFileStore, RecreatesAFolderRemovedSinceStart) {
+  storage_test::TempFolder temp;
+  rt::DiskFileStore store(temp.path() / "data");
+  fs::remove_all(temp.path() / "data");
+  EXPECT_TRUE(store.write("tz_stars.ini", "x"));
+  EXPECT_EQ(store.read("tz_stars.ini"), "x");
+}
+
+TEST(DiskFileStore, RefusesNamesThatAreNotPlainFileNames) {
+  storage_test::TempFolder temp;
+  rt::DiskFileStore store(temp.path() / "data");
+  put_file(temp.path() / "outside.ini", "secret");
+  const std::string refused[] = {"",
+                                 "../outside.ini",
+                                 "sub/file.ini",
+                                 "..",
+                                 ".",
+                                 ".hidden",
+                                 "a..b",
+                                 "back\\slash",
+                                 std::string("nul\0byte", 8)};
+  for (const std::string& name : refused) {
+    EXPECT_FALSE(rt::DiskFileStore::valid_name(name)) << name;
+    EXPECT_EQ(store.read(name), std::nullopt) << name;
+    EXPECT_FALSE(store.write(name, "x")) << name;
+  }
+  EXPECT_TRUE(names_in(temp.path() / "data").empty());
+  EXPECT_EQ(store.read("outside.ini"), std::nullopt);
+  EXPECT_TRUE(rt::DiskFileStore::valid_name("Languages.ini"));
+}
+
+TEST(DiskFileStore, OversizedFilesReadAsMissingAndAreNotWritten) {
+  storage_test::TempFolder temp;
+  rt::DiskFileStore store(temp.path());
+  std::string at_limit(rt::kMaxFileBytes, 'x');
+  put_file(temp.path() / "limit.ini", at_limit);
+  put_file(temp.path() / "big.ini", at_limit + "y");
+  EXPECT_EQ(store.read("limit.ini"), at_limit);
+  EXPECT_EQ(store.read("big.ini"), std::nullopt);
+
+  EXPECT_TRUE(store.write("w.ini", "old"));
+  EXPECT_FALSE(store.write("w.ini", at_limit + "y"));
+  EXPECT_EQ(store.read("w.ini"), "old");
+}
+
+TEST(DiskFileStore, ThingsThatAreNotFilesReadAsMissing) {
+  storage_test::TempFolder temp;
+  rt::DiskFileStore store(temp.path());
+  fs::create_directory(temp.path() / "dir.ini");
+  ASSERT_EQ(::mkfifo((temp.path() / "fifo.ini").c_str(), 0600), 0);
+  EXPECT_EQ(store.read("dir.ini"), std::nullopt);
+  EXPECT_EQ(store.read("fifo.ini"), std::nullopt);  // and does not wait for a writer
+}
+
+TEST(DiskFileStore, FailedWriteLeavesNoTemporaryFile) {
+  storage_test::TempFolder temp;
+  rt::DiskFileStore store(temp.path());
+  // A folder in the file's place: the rename over it fails at the last step.
+  fs::create_directory(temp.path() / "blocked.ini");
+  EXPECT_FALSE(store.write("blocked.ini", "x"));
+  EXPECT_EQ(names_in(temp.path()), std::vector<std::string>{"blocked.ini"});
+}
+
+TEST(DiskFileStore, FolderThatCannotBeMadeFailsQuietly) {
+  storage_test::TempFolder temp;
+  put_file(temp.path() / "plain", "a file, not a folder");
+  rt::DiskFileStore store(temp.path() / "plain" / "data");
+  EXPECT_FALSE(store.write("toffelix_new.ini", "x"));
+  EXPECT_EQ(store.read("toffelix_new.ini"), std::nullopt);
+}
+
+}  // namespace
