@@ -1,10 +1,14 @@
 #include "headless/session.h"
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "game/art/sprites.h"
 #include "game/rooms.h"
 #include "game/startup/variables.h"
+#include "runtime/storage/disk_file_store.h"
+#include "runtime/storage/memory_file_store.h"
 
 namespace headless {
 
@@ -25,11 +29,28 @@ Session::Session(SessionOptions options)
   sv.device.system = options_.system;
   sv.device.language = options_.language;
   sv.device.network_connected = options_.network_connected;
+  if (options_.files) {
+    sv.files = options_.files;
+  } else {
+    if (options_.data_dir.empty())
+      own_files_ = std::make_unique<rt::MemoryFileStore>();
+    else
+      own_files_ = std::make_unique<rt::DiskFileStore>(options_.data_dir);
+    sv.files = own_files_.get();
+  }
+  bundle_ = std::make_unique<rt::DiskFileStore>(
+      options_.asset_dir.empty() ? default_asset_dir() : options_.asset_dir);
+  sv.bundle = bundle_.get();
   world_->set_context(&game_);
   game::add_rooms(*world_);
 }
 
 Session::~Session() = default;
+
+std::string default_asset_dir() {
+  if (const char* env = std::getenv("TOFFELIX_ASSETS"); env && *env) return env;
+  return TOFFELIX_ASSET_DIR;
+}
 
 void Session::start() {
   world_->run([&] {

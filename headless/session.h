@@ -9,6 +9,7 @@
 #include "platform/stand-ins/journal.h"
 #include "platform/stand-ins/services.h"
 #include "runtime/sound.h"
+#include "runtime/storage/file_store.h"
 #include "runtime/world.h"
 
 namespace headless {
@@ -19,6 +20,8 @@ struct SessionOptions {
   std::string language = "en";
   bool network_connected = false;
   std::string data_dir;  // the storage folder; empty keeps the saved files in memory
+  rt::FileStore* files = nullptr;  // or this store (tests share one between two launches)
+  std::string asset_dir;  // where Languages.ini is; empty: TOFFELIX_ASSETS or the build's folder
   std::optional<std::string> start_room;  // start there after the start-up, as a player would
   std::optional<int> start_level;
 };
@@ -54,6 +57,7 @@ class Session {
   standins::Notifications& notifications() { return notifications_; }
   standins::FixedClock& clock() { return clock_; }
   rt::RecordingDebugLog& log() { return log_; }
+  rt::FileStore& files() { return *game_.services.files; }
 
   // Puts another implementation in place of a stand-in (before start()).
   void use_sound(rt::Sound& sound) { game_.services.sound = &sound; }
@@ -76,6 +80,11 @@ class Session {
   standins::Links links_{journal_};
   standins::FixedClock clock_;
   rt::RecordingDebugLog log_;
+  std::unique_ptr<rt::FileStore> own_files_;
+  std::unique_ptr<rt::FileStore> bundle_;
 };
+
+// The folder of the game's own files: TOFFELIX_ASSETS when set, else the build's asset folder.
+std::string default_asset_dir();
 
 }  // namespace headless

@@ -29,7 +29,8 @@ struct Services {
   rt::Links* links = nullptr;
   rt::Clock* clock = nullptr;
   rt::DebugLog* log = nullptr;
-  rt::FileStore* files = nullptr;
+  rt::FileStore* files = nullptr;   // the storage folder: the two saved files
+  rt::FileStore* bundle = nullptr;  // the game's own read-only files (Languages.ini)
   rt::DeviceFacts device;
   const Settings* settings = &build_settings();
 
