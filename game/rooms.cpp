@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/flow/gameplay.h"
+#include "game/flow/skip.h"
 #include "game/game.h"
 
 namespace game {
@@ -22,7 +23,8 @@ rt::Room room(const char* name, const char* screen_view,
 }  // namespace
 
 void add_rooms(rt::World& w) {
-  w.add_room(room(kGameRoom, "ingame", {{&leveling(), 0, 0}, {&obj_restart2(), 444, 36}}));
+  w.add_room(room(kGameRoom, "ingame",
+                  {{&leveling(), 0, 0}, {&obj_restart2(), 444, 36}, {&obj_skip(), 84, 36}}));
   w.add_room(room(kMainMenu, "main menu", {}));
   w.add_room(room(kCreditsRoom, "credits", {}));
   w.add_room(room(kResetRoom, "Game reset", {}));

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "runtime/world.h"
+
+namespace game {
+
+// The skip button of the game room: a tap shows an interstitial from a network drawn at random;
+// 90 frames after the last tap the level is marked skipped and play moves on. It shows only its
+// text ("Skip level", then "Fetching ad"); a tap counts over its picture's area. It is not
+// offered at the end of content, where there is nothing to skip to.
+const rt::ObjectType& obj_skip();
+
+inline constexpr int kSkipDelay = 90;  // frames from the last tap to the skip
+
+}  // namespace game

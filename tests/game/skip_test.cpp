@@ -1,0 +1,149 @@
+// The skip button and the end-of-content screen.
+#include <gtest/gtest.h>
+
+#include "game/flow/end_of_content.h"
+#include "game/flow/gui_draw.h"
+#include "game/flow/skip.h"
+#include "game/rooms.h"
+#include "headless/session.h"
+#include "runtime/recording_canvas.h"
+#include "runtime/storage/key_value_file.h"
+#include "runtime/storage/memory_file_store.h"
+
+namespace {
+
+struct Skip : ::testing::Test {
+  // A level with no board stands undecided, so the skip has all the time it needs.
+  void begin(int level) {
+    headless::SessionOptions o;
+    o.start_room = "room0";
+    o.start_level = level;
+    o.files = &files;
+    session = std::make_unique<headless::Session>(o);
+    session->start();
+    undecided();
+  }
+  void undecided() {
+    session->global().candy_num = 99;
+    session->global().touch = 99;
+  }
+  // The tap handler runs in the frame of the release, the last frame tap() runs.
+  void tap_skip() { session->tap(84, 36); }
+  int interstitials() {
+    return session->journal().count("ad_a", "show_interstitial") +
+           session->journal().count("ad_b", "show_interstitial");
+  }
+  rt::MemoryFileStore files;
+  std::unique_ptr<headless::Session> session;
+};
+
+TEST_F(Skip, ComesNinetyFramesAfterTheLastTapOnce) {
+  begin(152);
+  tap_skip();
+  session->frames(58);
+  tap_skip();  // 60 frames after the first tap
+  EXPECT_EQ(interstitials(), 2);
+  session->frames(game::kSkipDelay - 1);
+  EXPECT_EQ(session->global().level_num, 152);
+  session->frames(1);
+  EXPECT_EQ(session->global().level_num, 153);
+  EXPECT_EQ(session->global().stars[152], 4);
+  undecided();
+  session->frames(200);
+  EXPECT_EQ(session->global().level_num, 153);
+  EXPECT_EQ(interstitials(), 2);
+}
+
+TEST_F(Skip, ShowsItsTextOnly) {
+  begin(152);
+  rt::RecordingCanvas canvas;
+  session->frames(1, canvas);
+  EXPECT_EQ(canvas.texts_equal("Skip level").size(), 1u);
+  EXPECT_TRUE(canvas.sprites_named("spr_skip").empty());
+  tap_skip();
+  session->frames(1, canvas);
+  auto fetching = canvas.texts_equal("Fetching ad");
+  ASSERT_EQ(fetching.size(), 1u);
+  EXPECT_EQ(fetching[0]->x, 84);
+  EXPECT_EQ(fetching[0]->halign, rt::HAlign::center);
+  EXPECT_EQ(fetching[0]->valign, rt::VAlign::middle);
+}
+
+TEST_F(Skip, MarksTheLevelSkippedMovesOnAndWritesBothFiles) {
+  struct Case {
+    int level;
+    int stars_before;
+    int collected_before;
+  } cases[] = {{100, 0, 0}, {57, 3, 3}, {600, 2, 2}};
+  for (const Case& c : cases) {
+    files.files.clear();
+    begin(c.level);
+    session->global().stars[c.level] = c.stars_before;
+    session->global().collectstars = c.collected_before;
+    tap_skip();
+    session->frames(game::kSkipDelay);
+    EXPECT_EQ(session->global().level_num, c.level + 1);
+    EXPECT_EQ(session->global().stars[c.level], 4);
+    // The skipped level's stars stay counted until the next start derives them anew.
+    EXPECT_EQ(session->global().collectstars, c.collected_before);
+    EXPECT_EQ(session->global().levelsave, c.level + 1);
+    rt::KeyValueFile progress(files, "toffelix_new.ini");
+    EXPECT_EQ(progress.read_number("level", "level", 0), c.level + 1);
+    rt::KeyValueFile stars(files, "tz_stars.ini");
+    EXPECT_NE(stars.read_text("Lists", "0", "").find(",4"), std::string::npos);
+  }
+}
+
+TEST_F(Skip, LeavingTheRoomBeforeTheTimerCancelsTheSkip) {
+  begin(152);
+  tap_skip();
+  session->tap(444, 36);  // the in-game restart
+  undecided();
+  session->frames(200);
+  EXPECT_EQ(session->global().level_num, 152);
+  EXPECT_EQ(session->global().stars[152], 0);
+}
+
+TEST_F(Skip, FromLevel600ItLeadsToTheEndOfContentWhereNoSkipIsOffered) {
+  begin(600);
+  tap_skip();
+  session->frames(game::kSkipDelay);
+  EXPECT_EQ(session->global().level_num, 601);
+  EXPECT_EQ(session->world().count(game::obj_sorry()), 1);
+  EXPECT_EQ(session->world().count(game::obj_skip()), 0);
+}
+
+TEST(EndOfContent, LaysOnlyTheScreenAndTheDisplayAndKeepsTheCounts) {
+  headless::SessionOptions o;
+  o.start_room = "room0";
+  o.start_level = 600;
+  headless::Session s(o);
+  s.start();
+  s.global().candy_num = 4;
+  s.global().touch = 2;
+  s.global().level_num = 601;
+  s.world().restart_room();
+  std::vector<std::string> types;
+  for (const rt::Instance* i : s.world().all_instances()) types.push_back(i->type->name);
+  // The level start, then what the block lays: the screen, then the display; then the restart
+  // button with the monitor it adds, and the monitor's own display. No skip button.
+  EXPECT_EQ(types, (std::vector<std::string>{"variables", "leveling", "obj_sorry", "gui_draw",
+                                             "obj_restart2", "gameplay", "gui_draw"}));
+  EXPECT_EQ(s.global().candy_num, 4);
+  EXPECT_EQ(s.global().touch, 2);
+}
+
+TEST(EndOfContent, AnyReleaseLeadsToTheMainMenuEvenOneThatBeganBefore) {
+  headless::SessionOptions o;
+  o.start_room = "room0";
+  o.start_level = 601;
+  headless::Session s(o);
+  s.start();
+  s.frames(30);
+  EXPECT_EQ(s.world().room_name(), game::kGameRoom);  // never decided
+  s.release(10, 10);  // its press happened on the screen before
+  s.frames(1);
+  EXPECT_EQ(s.world().room_name(), game::kMainMenu);
+}
+
+}  // namespace
