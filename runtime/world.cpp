@@ -55,14 +55,11 @@ void World::goto_room(std::string_view name) {
 
 void World::restart_room() { goto_room(room_); }
 
-int World::room_width() const {
-  auto it = rooms_.find(room_);
-  return it == rooms_.end() ? 480 : it->second.width;
-}
-
-int World::room_height() const {
-  auto it = rooms_.find(room_);
-  return it == rooms_.end() ? 800 : it->second.height;
+int World::frames_of(const ObjectType& type) {
+  auto it = frames_.find(&type);
+  if (it != frames_.end()) return it->second;
+  const SpriteInfo* info = sprites_.find(type.sprite);
+  return frames_[&type] = info ? info->frames : 1;
 }
 
 Instance& World::create(const ObjectType& type, double x, double y) {
@@ -174,6 +171,8 @@ void World::enter_room(const std::string& name) {
 
   room_ = name;
   const Room& room = rooms_.at(name);
+  room_width_ = room.width;
+  room_height_ = room.height;
   for (const auto& p : room.instances) create(*p.type, p.x, p.y);
   if (room.creation_code) room.creation_code(*this);
   for (Instance* i : snapshot())
@@ -254,30 +253,24 @@ void World::step_frame(Canvas& canvas) {
         i->x += i->speed * c;
         i->y -= i->speed * s;  // y grows downward, directions count counter-clockwise
       }
-      if (i->image_speed != 0) {
-        const SpriteInfo* info = sprites_.find(i->type->sprite);
-        int frames = info ? info->frames : 1;
-        i->image_index = std::fmod(i->image_index + i->image_speed, frames);
-      }
+      if (i->image_speed != 0)
+        i->image_index = std::fmod(i->image_index + i->image_speed, frames_of(*i->type));
     }
   }
 
   // (5) Contacts.
   if (!aborted()) {
-    for (Instance* a : snapshot()) {
+    auto initiators = snapshot();
+    std::vector<const ObjectType*> targets;
+    for (const Instance* a : initiators)
+      for (const auto& entry : a->type->on_collision)
+        if (std::find(targets.begin(), targets.end(), entry.first) == targets.end())
+          targets.push_back(entry.first);
+    bodies_dirty_ = true;
+    for (Instance* a : initiators) {
       if (aborted()) break;
-      for (const auto& [other_type, handler] : a->type->on_collision) {
-        // Index loop: instances made by a contact handler stand there for the ones after it.
-        for (std::size_t k = 0; k < instances_.size() && a->alive && !aborted(); ++k) {
-          Instance& b = *instances_[k];
-          if (&b == a || !b.alive || b.type != other_type || !boxes_meet(*a, b)) continue;
-          ++depth_;
-          handler(*this, *a, b);
-          --depth_;
-          after_handler();
-        }
-        if (!a->alive || aborted()) break;
-      }
+      if (a->type->on_collision.empty() || !a->alive) continue;
+      contacts(*a, targets);
     }
     sweep();
   }
@@ -306,6 +299,71 @@ void World::step_frame(Canvas& canvas) {
   canvas_ = &null_canvas_;
   canvas.end_frame();
   sweep();
+}
+
+// The instances that contact handlers look for, with their boxes in room coordinates. Built
+// once per contact phase and again after any contact handler has run (it may have made,
+// moved or destroyed instances), so a frame in which nothing meets costs one pass.
+void World::collect_bodies(const std::vector<const ObjectType*>& targets) {
+  bodies_.clear();
+  for (const auto& owned : instances_) {
+    Instance& b = *owned;
+    if (!b.alive || b.type->hit_box.empty()) continue;
+    if (std::find(targets.begin(), targets.end(), b.type) == targets.end()) continue;
+    const HalfBox& h = b.type->hit_box;
+    bodies_.push_back({&b, b.x - h.left, b.y - h.top, b.x + h.right, b.y + h.bottom});
+  }
+  bodies_dirty_ = false;
+}
+
+// One instance's contacts: its handlers in the order its type lists them, each over the
+// instances it meets in creation order. Instances made by a contact handler stand there for the
+// ones after it, so the search starts again after every handler while the instance lives.
+void World::contacts(Instance& a, const std::vector<const ObjectType*>& targets) {
+  const auto& handlers = a.type->on_collision;
+  struct Meeting {
+    std::size_t handler;
+    Instance* other;
+  };
+  std::vector<Meeting> meetings;
+  std::vector<Meeting> done;  // each handler meets each instance once a phase
+  bool again = true;
+  while (again && a.alive && !aborted()) {
+    again = false;
+    if (bodies_dirty_) collect_bodies(targets);
+    const HalfBox& h = a.type->hit_box;
+    if (h.empty()) return;
+    const double l = a.x - h.left, t = a.y - h.top, r = a.x + h.right, btm = a.y + h.bottom;
+    meetings.clear();
+    for (const Body& body : bodies_) {
+      if (!(l < body.right && body.left < r && t < body.bottom && body.top < btm)) continue;
+      if (body.instance == &a || !body.instance->alive) continue;
+      for (std::size_t k = 0; k < handlers.size(); ++k)
+        if (handlers[k].first == body.instance->type) {
+          meetings.push_back({k, body.instance});
+          break;
+        }
+    }
+    if (meetings.empty()) return;
+    std::stable_sort(meetings.begin(), meetings.end(),
+                     [](const Meeting& x, const Meeting& y) { return x.handler < y.handler; });
+    for (const Meeting& m : meetings) {
+      if (!a.alive || aborted()) return;
+      if (!m.other->alive || !boxes_meet(a, *m.other)) continue;
+      if (std::any_of(done.begin(), done.end(), [&](const Meeting& d) {
+            return d.handler == m.handler && d.other == m.other;
+          }))
+        continue;
+      done.push_back(m);
+      ++depth_;
+      handlers[m.handler].second(*this, a, *m.other);
+      --depth_;
+      after_handler();
+      bodies_dirty_ = true;
+      again = true;  // look again, at what stands there now
+      break;
+    }
+  }
 }
 
 void World::deliver_input(const InputEvent& e) {

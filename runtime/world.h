@@ -59,8 +59,8 @@ class World {
   void goto_room(std::string_view name);
   void restart_room();
   const std::string& room_name() const { return room_; }
-  int room_width() const;
-  int room_height() const;
+  int room_width() const { return room_width_; }
+  int room_height() const { return room_height_; }
   bool room_change_pending() const { return pending_room_.has_value(); }
 
   // Instances. References stay valid until the end of the phase in which the instance dies.
@@ -108,14 +108,18 @@ class World {
   void enter_room(const std::string& name);
   void sweep();
   void deliver_input(const InputEvent& e);
+  void contacts(Instance& a, const std::vector<const ObjectType*>& targets);
+  void collect_bodies(const std::vector<const ObjectType*>& targets);
   bool aborted() const { return frame_aborted_ || ended_; }
   std::vector<Instance*> snapshot() const;
+  int frames_of(const ObjectType& type);
 
   const SpriteCatalogue& sprites_;
   Random random_;
   void* context_ = nullptr;
   std::map<std::string, Room, std::less<>> rooms_;
   std::string room_;
+  int room_width_ = 480, room_height_ = 800;
   std::optional<std::string> pending_room_;
   std::vector<std::unique_ptr<Instance>> instances_;
   std::vector<std::unique_ptr<Instance>> graveyard_;  // removed this frame, freed at its end
@@ -130,6 +134,13 @@ class World {
   Effects effects_;
   NullCanvas null_canvas_;
   Canvas* canvas_ = &null_canvas_;
+  std::map<const ObjectType*, int> frames_;
+  struct Body {
+    Instance* instance;
+    double left, top, right, bottom;
+  };
+  std::vector<Body> bodies_;  // what contact handlers look for, this contact phase
+  bool bodies_dirty_ = true;  // sprite frames of each type, looked up once
 };
 
 }  // namespace rt
