@@ -174,9 +174,9 @@ std::optional<std::vector<Piece>> apply_order(const std::vector<Piece>& pieces,
   }
   for (const Piece& p : pieces) {
     if (!named[static_cast<std::size_t>(p.row * kColumns + p.column)]) {
-      error = "order misses the piece at " + cell_text(p.column, p.row) + " (" +
-              std::to_string(order.size()) + " cells named for " +
-              std::to_string(pieces.size()) + " pieces)";
+      error = "order misses the piece at " + cell_text(p.column, p.row) + " (the board has " +
+              std::to_string(pieces.size()) + " pieces, the order names " +
+              std::to_string(order.size()) + ")";
       return std::nullopt;
     }
   }

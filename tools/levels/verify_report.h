@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "levels/level_layout.h"
+
+namespace levels_tool {
+
+// The output of `verify`: one line per property, "ok PROPERTY", "FAIL PROPERTY: WHAT" or
+// "skip PROPERTY (WHY)" where the records it speaks of are not written yet.
+class Report {
+ public:
+  explicit Report(std::ostream& out) : out_(out) {}
+
+  void check(std::string_view property, bool ok, std::string_view fault = {});
+  void skip(std::string_view property, std::string_view reason);
+
+  // A property of every record among `records` (the present records of some levels): `fault`
+  // describes what is wrong with one record, or returns empty text when it holds. The line names
+  // the first few faulty levels.
+  void each(std::string_view property, const std::vector<const levels::LevelLayout*>& records,
+            const std::function<std::string(const levels::LevelLayout&)>& fault);
+
+  int failures() const { return failures_; }
+
+ private:
+  std::ostream& out_;
+  int failures_ = 0;
+};
+
+// The present records of levels first..last, in level order.
+std::vector<const levels::LevelLayout*> records_in(int first, int last);
+
+// The checks, by theme; each writes its lines to the report.
+void check_invariants(Report& report);     // what every record keeps
+void check_pack_forms(Report& report);     // the form of each level pack's records
+void check_first_levels(Report& report);   // levels 1-11 and their extras
+void check_telling_boards(Report& report); // the boards and counts the level tables state
+void check_relations(Report& report);      // levels that repeat or nearly repeat others
+void check_last_block(Report& report);     // levels 401-601: own boards, mirror, turn, 601
+void check_lookup(Report& report);         // which block answers for which number
+
+}  // namespace levels_tool
