@@ -5,7 +5,11 @@ namespace levels_tool {
 
 int verify_command(Args args, std::ostream& out, std::ostream& err) {
   if (!args.empty()) return bad_input(err, "'verify' takes no arguments");
-  Report report(out);
+  return verify_records(game_records(), out) == 0 ? kExitOk : kExitFailed;
+}
+
+int verify_records(const RecordSource& source, std::ostream& out) {
+  Report report(out, source);
   check_invariants(report);
   check_pack_forms(report);
   check_first_levels(report);
@@ -15,7 +19,7 @@ int verify_command(Args args, std::ostream& out, std::ostream& err) {
   check_lookup(report);
   out << (report.failures() == 0 ? "all properties hold\n"
                                  : std::to_string(report.failures()) + " properties FAIL\n");
-  return report.failures() == 0 ? kExitOk : kExitFailed;
+  return report.failures();
 }
 
 }  // namespace levels_tool

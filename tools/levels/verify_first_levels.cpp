@@ -69,7 +69,7 @@ std::string order_fault(const LevelLayout& r, const std::vector<levels::Cell>& o
 void check_first_levels(Report& report) {
   for (const FirstLevel& want : kFirstLevels) {
     const std::string name = "level " + std::to_string(want.level);
-    const LevelLayout* r = levels::find_record(want.level);
+    const LevelLayout* r = report.find(want.level);
     if (!r) {
       report.check(name + " has its record", false, "no record");
       continue;
@@ -93,11 +93,11 @@ void check_first_levels(Report& report) {
   }
 
   for (const Departure& d : kDepartures) {
-    const LevelLayout* r = levels::find_record(d.level);
+    const LevelLayout* r = report.find(d.level);
     report.check("level " + std::to_string(d.level) + ": the stated creation order",
                  r && order_fault(*r, d.order).empty(), r ? order_fault(*r, d.order) : "no record");
   }
-  report.each("levels 1, 2 and 7-11 list their pieces in column order", records_in(1, 11),
+  report.each("levels 1, 2 and 7-11 list their pieces in column order", report.records_in(1, 11),
               [](const LevelLayout& r) -> std::string {
                 if (r.level_num >= 3 && r.level_num <= 6) return {};
                 return column_order_fault(r);
@@ -105,14 +105,14 @@ void check_first_levels(Report& report) {
 
   // The extras: the intro screen, the three tutorial overlays and the end-of-content screen.
   const levels::SpriteHeight heights = game_sprite_heights();
-  const LevelLayout* first = levels::find_record(1);
+  const LevelLayout* first = report.find(1);
   report.check("level 1: obj_maintutor at (0,0) with locks_input",
                first && first->locks_input && first->extras.size() == 1 &&
                    first->extras[0] == levels::Extra{"obj_maintutor", 0, 0, ""});
   const auto tutorial_height = heights("spr_tutorial1");
   report.check("sprite spr_tutorial1 is in the game's sprite table", tutorial_height.has_value());
   for (int n : {4, 7, 10}) {
-    const LevelLayout* r = levels::find_record(n);
+    const LevelLayout* r = report.find(n);
     const bool placed = r && r->extras.size() == 1 && r->extras[0].x == 0 &&
                         r->extras[0].above_bottom_of == "spr_tutorial1" && tutorial_height &&
                         levels::extra_y(r->extras[0], heights) ==
@@ -129,13 +129,13 @@ void check_first_levels(Report& report) {
   for (std::size_t i = 0; i < firsts.size(); ++i) {
     int found = 0;
     for (int n = 1; n <= 11 && found == 0; ++n)
-      if (const LevelLayout* r = levels::find_record(n); r && count_pieces(*r).*firsts[i].first > 0)
+      if (const LevelLayout* r = report.find(n); r && count_pieces(*r).*firsts[i].first > 0)
         found = n;
     report.check(std::string(size_names[i]) + " is first used at level " +
                      std::to_string(firsts[i].second),
                  found == firsts[i].second, "first used at level " + std::to_string(found));
   }
-  report.each("of levels 1-11 only level 8 fills all 30 cells of rows 1-6", records_in(1, 11),
+  report.each("of levels 1-11 only level 8 fills all 30 cells of rows 1-6", report.records_in(1, 11),
               [](const LevelLayout& r) -> std::string {
                 const bool fills = fills_rows_fault(r, {1, 2, 3, 4, 5, 6}).empty();
                 if (fills != (r.level_num == 8)) return fills ? "fills them" : "does not fill them";

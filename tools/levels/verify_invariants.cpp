@@ -101,7 +101,7 @@ std::string no_whole_row(const LevelLayout& r) {
 }  // namespace
 
 void check_invariants(Report& report) {
-  const auto all = records_in(1, levels::kLastLevel);
+  const auto all = report.records_in(1, levels::kLastLevel);
   report.each("every piece lies on the board grid", all, [](const LevelLayout& r) -> std::string {
     for (const levels::Piece& p : r.pieces)
       if (p.column < 0 || p.column > 4 || p.row < 0 || p.row > 6)
@@ -145,18 +145,18 @@ void check_invariants(Report& report) {
                 if (r.level_num == 601) return neither ? std::string() : "has counts";
                 return both ? std::string() : "lacks a count";
               });
-  report.each("touch lies in 3-8 at levels 1-199", records_in(1, 199),
+  report.each("touch lies in 3-8 at levels 1-199", report.records_in(1, 199),
               [](const LevelLayout& r) { return touch_fault(r, 3, 8); });
-  report.each("touch lies in 3-9 at levels 200-300", records_in(200, 300),
+  report.each("touch lies in 3-9 at levels 200-300", report.records_in(200, 300),
               [](const LevelLayout& r) { return touch_fault(r, 3, 9); });
-  report.each("touch lies in 4-11 and is never 10 at levels 301-400", records_in(301, 400),
+  report.each("touch lies in 4-11 and is never 10 at levels 301-400", report.records_in(301, 400),
               [](const LevelLayout& r) -> std::string {
                 if (r.touch == 10) return "has touch 10";
                 return touch_fault(r, 4, 11);
               });
-  report.each("touch lies in 3-9 at levels 401-600", records_in(401, 600),
+  report.each("touch lies in 3-9 at levels 401-600", report.records_in(401, 600),
               [](const LevelLayout& r) { return touch_fault(r, 3, 9); });
-  report.each("row 0 is empty at levels 1-199", records_in(1, 199),
+  report.each("row 0 is empty at levels 1-199", report.records_in(1, 199),
               [](const LevelLayout& r) -> std::string {
                 for (const levels::Piece& p : r.pieces)
                   if (p.row == 0) return "has a piece on row 0";
@@ -176,7 +176,7 @@ void check_invariants(Report& report) {
       return r.locks_input ? "sets locks_input" : "does not set locks_input";
     return {};
   });
-  report.each("no no_obj stands before level 12", records_in(1, 11),
+  report.each("no no_obj stands before level 12", report.records_in(1, 11),
               [](const LevelLayout& r) -> std::string {
                 return count_pieces(r).no_obj == 0 ? std::string() : "has a no_obj";
               });
@@ -184,7 +184,7 @@ void check_invariants(Report& report) {
 
 void check_pack_forms(Report& report) {
   for (const PackForm& form : kPackForms) {
-    const auto records = records_in(form.first, form.last);
+    const auto records = report.records_in(form.first, form.last);
     const std::string pack = form.name;
     report.each(pack + ": one piece on every cell of its six rows", records,
                 [&form](const LevelLayout& r) { return fills_rows_fault(r, form.rows); });
@@ -202,22 +202,22 @@ void check_pack_forms(Report& report) {
                 });
   }
 
-  report.each("Muffin pack: no big_obj only at 12 and 32", records_in(12, 100),
+  report.each("Muffin pack: no big_obj only at 12 and 32", report.records_in(12, 100),
               [](const LevelLayout& r) { return missing_size_fault(r, &Counts::big, "big_obj", {12, 32}); });
-  report.each("Muffin pack: no verybig_obj only at 12 and 35", records_in(12, 100),
+  report.each("Muffin pack: no verybig_obj only at 12 and 35", report.records_in(12, 100),
               [](const LevelLayout& r) {
                 return missing_size_fault(r, &Counts::verybig, "verybig_obj", {12, 35});
               });
-  report.each("Pie pack: no big_obj only at 271", records_in(201, 300), [](const LevelLayout& r) {
+  report.each("Pie pack: no big_obj only at 271", report.records_in(201, 300), [](const LevelLayout& r) {
     return missing_size_fault(r, &Counts::big, "big_obj", {271});
   });
-  report.each("Pie pack: no verybig_obj only at 225", records_in(201, 300),
+  report.each("Pie pack: no verybig_obj only at 225", report.records_in(201, 300),
               [](const LevelLayout& r) {
                 return missing_size_fault(r, &Counts::verybig, "verybig_obj", {225});
               });
-  report.each("turned levels: no big_obj only at 571", records_in(501, 600),
+  report.each("turned levels: no big_obj only at 571", report.records_in(501, 600),
               [](const LevelLayout& r) { return missing_size_fault(r, &Counts::big, "big_obj", {571}); });
-  report.each("turned levels: no verybig_obj only at 525", records_in(501, 600),
+  report.each("turned levels: no verybig_obj only at 525", report.records_in(501, 600),
               [](const LevelLayout& r) {
                 return missing_size_fault(r, &Counts::verybig, "verybig_obj", {525});
               });
@@ -234,24 +234,24 @@ void check_pack_forms(Report& report) {
     const int found = all_no_obj_column(r);
     return found < 0 ? std::string() : "has column " + std::to_string(found) + " all no_obj";
   };
-  report.each("Pie pack: only level 293 has a whole row of no_obj (row 5)", records_in(201, 300),
+  report.each("Pie pack: only level 293 has a whole row of no_obj (row 5)", report.records_in(201, 300),
               no_whole_row_but(293, 5));
-  report.each("Pie pack: no whole column of no_obj", records_in(201, 300), no_whole_column);
-  report.each("Popcorn pack: no whole row of no_obj", records_in(301, 400), no_whole_row);
-  report.each("Popcorn pack: no whole column of no_obj", records_in(301, 400), no_whole_column);
-  report.each("mirrored levels: no whole row of no_obj", records_in(404, 499), no_whole_row);
-  report.each("mirrored levels: no whole column of no_obj", records_in(404, 499), no_whole_column);
+  report.each("Pie pack: no whole column of no_obj", report.records_in(201, 300), no_whole_column);
+  report.each("Popcorn pack: no whole row of no_obj", report.records_in(301, 400), no_whole_row);
+  report.each("Popcorn pack: no whole column of no_obj", report.records_in(301, 400), no_whole_column);
+  report.each("mirrored levels: no whole row of no_obj", report.records_in(404, 499), no_whole_row);
+  report.each("mirrored levels: no whole column of no_obj", report.records_in(404, 499), no_whole_column);
   report.each("turned levels: only level 593 has a whole row of no_obj (row 2)",
-              records_in(500, 600), no_whole_row_but(593, 2));
-  report.each("turned levels: no whole column of no_obj", records_in(500, 600), no_whole_column);
+              report.records_in(500, 600), no_whole_row_but(593, 2));
+  report.each("turned levels: no whole column of no_obj", report.records_in(500, 600), no_whole_column);
 
   report.each("Pie pack: no board reads the same left to right or top to bottom",
-              records_in(201, 300), [](const LevelLayout& r) -> std::string {
+              report.records_in(201, 300), [](const LevelLayout& r) -> std::string {
                 if (reads_same_left_right(r)) return "reads the same left to right";
                 if (reads_same_top_bottom(r)) return "reads the same top to bottom";
                 return {};
               });
-  report.each("levels 404-600: no board reads the same left to right", records_in(404, 600),
+  report.each("levels 404-600: no board reads the same left to right", report.records_in(404, 600),
               [](const LevelLayout& r) -> std::string {
                 return reads_same_left_right(r) ? "reads the same left to right" : std::string();
               });

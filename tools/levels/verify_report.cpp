@@ -43,10 +43,20 @@ void Report::each(std::string_view property,
   check(line, faulty == 0, faults);
 }
 
-std::vector<const levels::LevelLayout*> records_in(int first, int last) {
+const levels::LevelLayout* RecordSource::find(int level_num) const {
+  if (level_num < 200) return level1_199(level_num);
+  if (level_num <= 400) return level200_400(level_num);
+  return level401_600(level_num);
+}
+
+RecordSource game_records() {
+  return {levels::level1_199_record, levels::level200_400_record, levels::level401_600_record};
+}
+
+std::vector<const levels::LevelLayout*> Report::records_in(int first, int last) const {
   std::vector<const levels::LevelLayout*> records;
   for (int n = first; n <= last; ++n)
-    if (const levels::LevelLayout* r = levels::find_record(n)) records.push_back(r);
+    if (const levels::LevelLayout* r = find(n)) records.push_back(r);
   return records;
 }
 

@@ -92,7 +92,7 @@ std::string record_counts_line(const LevelLayout& r) {
 void check_telling_boards(Report& report) {
   for (const TellingBoard& want : kTellingBoards) {
     const std::string name = "level " + std::to_string(want.level);
-    const LevelLayout* r = levels::find_record(want.level);
+    const LevelLayout* r = report.find(want.level);
     if (!r) {
       report.check(name + " has its record", false, "no record");
       continue;
@@ -108,7 +108,7 @@ void check_telling_boards(Report& report) {
     const std::string name = "level " + std::to_string(want.level);
     std::string line = counts_line(want.counts, want.candy_num, want.touch);
     if (want.size_sum > 0) line += "; sizes add up to " + std::to_string(want.size_sum);
-    const LevelLayout* r = levels::find_record(want.level);
+    const LevelLayout* r = report.find(want.level);
     if (!r) {
       report.skip(name + ": " + line,
                   "source level " + std::to_string(want.level - 300) + " has no record yet");
@@ -120,7 +120,7 @@ void check_telling_boards(Report& report) {
   }
 
   // The sums of holder sizes that the tables single out.
-  if (const LevelLayout* r = levels::find_record(363))
+  if (const LevelLayout* r = report.find(363))
     report.check("level 363: holder sizes add up to 38", count_pieces(*r).size_sum() == 38);
 }
 
@@ -128,8 +128,8 @@ void check_relations(Report& report) {
   auto same = [&report](int a, int b) {
     const std::string name = "levels " + std::to_string(a) + " and " + std::to_string(b) +
                              " lay the same board in the same order with the same counts";
-    const LevelLayout* ra = levels::find_record(a);
-    const LevelLayout* rb = levels::find_record(b);
+    const LevelLayout* ra = report.find(a);
+    const LevelLayout* rb = report.find(b);
     if (!ra || !rb) {
       report.skip(name, "a record is not written yet");
       return;
@@ -141,8 +141,8 @@ void check_relations(Report& report) {
   same(432, 443);
 
   // Level 181 is level 151 with the big holders at (3,5) and (3,6) made verybig.
-  const LevelLayout* r151 = levels::find_record(151);
-  const LevelLayout* r181 = levels::find_record(181);
+  const LevelLayout* r151 = report.find(151);
+  const LevelLayout* r181 = report.find(181);
   const std::string near = "level 181 is level 151 with (3,5) and (3,6) big_obj made verybig_obj";
   if (!r151 || !r181) {
     report.skip(near, "a record is not written yet");
@@ -165,8 +165,8 @@ void check_relations(Report& report) {
   }
 
   // Level 42 is level 41 with four cells changed; their sources are not written yet here.
-  const LevelLayout* r41 = levels::find_record(41);
-  const LevelLayout* r42 = levels::find_record(42);
+  const LevelLayout* r41 = report.find(41);
+  const LevelLayout* r42 = report.find(42);
   const std::string four = "level 42 is level 41 with (3,2) verybig_obj and (1,3) (2,4) (3,4) no_obj";
   if (!r41 || !r42) {
     report.skip(four, "a record is not written yet");
@@ -198,8 +198,8 @@ void check_relations(Report& report) {
   for (auto [pie, muffin] : {std::pair{231, 83}, std::pair{257, 79}, std::pair{258, 80}}) {
     const std::string name = "level " + std::to_string(pie) + " is level " +
                              std::to_string(muffin) + " one row higher, with its counts";
-    const LevelLayout* rp = levels::find_record(pie);
-    const LevelLayout* rm = levels::find_record(muffin);
+    const LevelLayout* rp = report.find(pie);
+    const LevelLayout* rm = report.find(muffin);
     if (!rp || !rm) {
       report.skip(name, "a record is not written yet");
       continue;
@@ -213,14 +213,14 @@ void check_relations(Report& report) {
   }
 
   // Boards that say something of their rows.
-  if (const LevelLayout* r = levels::find_record(12))
+  if (const LevelLayout* r = report.find(12))
     report.check("level 12 reads the same left to right and top to bottom",
                  reads_same_left_right(*r) && reads_same_top_bottom(*r));
-  if (const LevelLayout* r = levels::find_record(40))
+  if (const LevelLayout* r = report.find(40))
     report.check("level 40: row 6 holds five no_obj", all_no_obj_row(*r) == 6);
-  if (const LevelLayout* r = levels::find_record(293))
+  if (const LevelLayout* r = report.find(293))
     report.check("level 293: row 5 holds five no_obj", all_no_obj_row(*r) == 5);
-  if (const LevelLayout* r = levels::find_record(311)) {
+  if (const LevelLayout* r = report.find(311)) {
     int bottom = -1, above = -1;
     for (std::size_t i = 0; i < r->pieces.size(); ++i) {
       const levels::Piece& p = r->pieces[i];
