@@ -39,12 +39,18 @@ bool read_number(std::string_view text, std::size_t& at, int& value) {
 
 std::optional<PieceKind> kind_of_char(char c) {
   switch (c) {
-    case '1': return PieceKind::little_obj;
-    case '2': return PieceKind::medium_obj;
-    case '3': return PieceKind::big_obj;
-    case '4': return PieceKind::verybig_obj;
-    case '#': return PieceKind::no_obj;
-    default: return std::nullopt;
+    case '1':
+      return PieceKind::little_obj;
+    case '2':
+      return PieceKind::medium_obj;
+    case '3':
+      return PieceKind::big_obj;
+    case '4':
+      return PieceKind::verybig_obj;
+    case '#':
+      return PieceKind::no_obj;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -52,11 +58,16 @@ std::optional<PieceKind> kind_of_char(char c) {
 
 char grid_char(PieceKind kind) {
   switch (kind) {
-    case PieceKind::little_obj: return '1';
-    case PieceKind::medium_obj: return '2';
-    case PieceKind::big_obj: return '3';
-    case PieceKind::verybig_obj: return '4';
-    case PieceKind::no_obj: return '#';
+    case PieceKind::little_obj:
+      return '1';
+    case PieceKind::medium_obj:
+      return '2';
+    case PieceKind::big_obj:
+      return '3';
+    case PieceKind::verybig_obj:
+      return '4';
+    case PieceKind::no_obj:
+      return '#';
   }
   return '#';
 }
@@ -76,12 +87,12 @@ std::optional<std::vector<Piece>> parse_grid_cells(std::string_view grid, int fi
   std::size_t start = 0;
   while (true) {
     const std::size_t slash = grid.find('/', start);
-    const std::string_view line =
-        grid.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    const std::string_view line = grid.substr(
+        start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     const int shown = row - first_row + 1;
     if (row >= kRows) {
-      error = "the grid has more than " + std::to_string(kRows - first_row) +
-              " rows from row " + std::to_string(first_row) + "; the board's last row is 6";
+      error = "the grid has more than " + std::to_string(kRows - first_row) + " rows from row " +
+              std::to_string(first_row) + "; the board's last row is 6";
       return std::nullopt;
     }
     if (line.size() != kColumns) {

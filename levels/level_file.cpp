@@ -40,8 +40,8 @@ bool read_whole_number(std::string_view word, int& value) {
 bool is_name(std::string_view word) {
   if (word.empty()) return false;
   for (char c : word) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                    c == '_';
+    const bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     if (!ok) return false;
   }
   return true;
@@ -93,8 +93,7 @@ class Parser {
     if (words.empty() || words[0][0] == ';') return true;
     const std::string_view key = words[0];
     if (key == "level") return start_record(line, words);
-    if (!pending_)
-      return fail(line, quoted(key) + " stands before the first 'level' line");
+    if (!pending_) return fail(line, quoted(key) + " stands before the first 'level' line");
     if (key != "extra") {
       const auto known = {"first_row", "grid", "order", "candy_num", "touch", "locks_input"};
       bool is_known = false;
@@ -121,8 +120,7 @@ class Parser {
       return true;
     }
     if (key == "extra") return read_extra(line, words);
-    if (words.size() != 2)
-      return fail(line, "'" + std::string(key) + "' takes exactly one value");
+    if (words.size() != 2) return fail(line, "'" + std::string(key) + "' takes exactly one value");
     if (key == "grid") {
       pending_->grid = std::string(words[1]);
       return true;

@@ -18,13 +18,15 @@ LevelLayout derived(const LevelLayout& source, int level_num, MovePiece move) {
 }  // namespace
 
 LevelLayout mirror_columns(const LevelLayout& source, int level_num) {
-  return derived(source, level_num,
-                 [](const Piece& p) { return Piece{p.kind, mirrored_column(p.column), p.row}; });
+  return derived(source, level_num, [](const Piece& p) {
+    return Piece{p.kind, mirrored_column(p.column), p.row};
+  });
 }
 
 LevelLayout turn_rows(const LevelLayout& source, int level_num) {
-  return derived(source, level_num,
-                 [](const Piece& p) { return Piece{p.kind, p.column, turned_row(p.row)}; });
+  return derived(source, level_num, [](const Piece& p) {
+    return Piece{p.kind, p.column, turned_row(p.row)};
+  });
 }
 
 }  // namespace levels

@@ -1,6 +1,7 @@
+#include "levels/records.h"
+
 #include "levels/embedded_text.h"
 #include "levels/record_table.h"
-#include "levels/records.h"
 
 namespace levels {
 

@@ -1,9 +1,10 @@
+#include "levels/records.h"
+
 #include <cstdio>
 #include <cstdlib>
 
 #include "levels/embedded_text.h"
 #include "levels/record_table.h"
-#include "levels/records.h"
 #include "levels/transforms.h"
 
 namespace levels {

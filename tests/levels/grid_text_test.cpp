@@ -63,8 +63,10 @@ TEST(GridText, ReadsKindsAndCellsInColumnOrder) {
   std::string error;
   const auto pieces = levels::parse_grid("1.3../#...4/.2...", 2, "", error);
   ASSERT_TRUE(pieces) << error;
-  const std::vector<Piece> expected{{PieceKind::little_obj, 0, 2}, {PieceKind::no_obj, 0, 3},
-                                    {PieceKind::medium_obj, 1, 4}, {PieceKind::big_obj, 2, 2},
+  const std::vector<Piece> expected{{PieceKind::little_obj, 0, 2},
+                                    {PieceKind::no_obj, 0, 3},
+                                    {PieceKind::medium_obj, 1, 4},
+                                    {PieceKind::big_obj, 2, 2},
                                     {PieceKind::verybig_obj, 4, 3}};
   EXPECT_EQ(*pieces, expected);
 }
@@ -73,8 +75,10 @@ TEST(GridText, AnOrderSetsTheCreationOrder) {
   std::string error;
   const auto pieces = levels::parse_grid("12.21", 3, " ( 0 , 3 ) (4,3)(1,3) (3,3) ", error);
   ASSERT_TRUE(pieces) << error;
-  const std::vector<Piece> expected{{PieceKind::little_obj, 0, 3}, {PieceKind::little_obj, 4, 3},
-                                    {PieceKind::medium_obj, 1, 3}, {PieceKind::medium_obj, 3, 3}};
+  const std::vector<Piece> expected{{PieceKind::little_obj, 0, 3},
+                                    {PieceKind::little_obj, 4, 3},
+                                    {PieceKind::medium_obj, 1, 3},
+                                    {PieceKind::medium_obj, 3, 3}};
   EXPECT_EQ(*pieces, expected);
   EXPECT_FALSE(levels::is_column_order(*pieces));
 }

@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1: 'level' needs one level number from 1 to 601, not '99999999999999'"},
         BadFile{"level 5\n\nlevel 5\n", "line 3: level 5 is given twice (first at line 1)"},
         BadFile{"level 5\ngird 11111\n", "line 2: unknown field 'gird'"},
-        BadFile{"level 5\ntouch 3\ntouch 4\n", "line 3: second 'touch' for level 5 (first at line 2)"},
+        BadFile{"level 5\ntouch 3\ntouch 4\n",
+                "line 3: second 'touch' for level 5 (first at line 2)"},
         BadFile{"level 5\ntouch -3\n", "line 2: 'touch' needs a whole number, not '-3'"},
         BadFile{"level 5\ncandy_num\n", "line 2: 'candy_num' takes exactly one value"},
         BadFile{"level 5\nfirst_row 1 2\n", "line 2: 'first_row' takes exactly one value"},
@@ -51,13 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 3: the grid has more than 1 rows from row 6; the board's last row is 6"},
         // The order is checked against the grid once the record is complete, and the message
         // names the order's line, not the record's.
-        BadFile{"level 5\norder (0,1)\nfirst_row 1\ngrid 1.1..\ntouch 3\n",
-                "line 2: order misses the piece at (2,1) (the board has 2 pieces, the order names 1)"},
-        BadFile{"level 5\norder (0,1) (0,x)\n", "line 2: order: expected a row number at \"(0,x)\""},
-        BadFile{"level 5\nextra obj 0\n", "line 2: 'extra' takes KIND X Y or KIND X above_bottom_of SPRITE"},
+        BadFile{
+            "level 5\norder (0,1)\nfirst_row 1\ngrid 1.1..\ntouch 3\n",
+            "line 2: order misses the piece at (2,1) (the board has 2 pieces, the order names 1)"},
+        BadFile{"level 5\norder (0,1) (0,x)\n",
+                "line 2: order: expected a row number at \"(0,x)\""},
+        BadFile{"level 5\nextra obj 0\n",
+                "line 2: 'extra' takes KIND X Y or KIND X above_bottom_of SPRITE"},
         BadFile{"level 5\nextra ob-j 0 0\n", "line 2: extra kind 'ob-j' is no name"},
         BadFile{"level 5\nextra obj 0 y\n", "line 2: extra y needs a whole number, not 'y'"},
-        BadFile{"level 5\nextra obj 0 above_bottom_of spr.x\n", "line 2: sprite 'spr.x' is no name"},
+        BadFile{"level 5\nextra obj 0 above_bottom_of spr.x\n",
+                "line 2: sprite 'spr.x' is no name"},
         BadFile{"level 1\nlevel 2\nlevel 3\nbad\n", "line 4: unknown field 'bad'"}));
 
 TEST(LevelFile, ReadsEveryField) {

@@ -96,12 +96,12 @@ TEST_P(DepartingOrderTest, PiecesComeInTheStatedOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, DepartingOrderTest,
-    testing::Values(
-        Order{3, {{0, 1}, {2, 1}, {4, 1}, {0, 6}, {2, 6}, {4, 6}, {2, 4}}},
-        Order{4, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5},
-                  {0, 3}, {0, 4}, {4, 3}, {4, 4}, {1, 3}, {2, 3}, {3, 3}, {1, 4}, {2, 4}, {3, 4}}},
-        Order{5, {{0, 1}, {0, 6}, {0, 3}, {0, 4}, {4, 1}, {4, 6}, {4, 3}, {4, 4}}},
-        Order{6, {{0, 3}, {4, 3}, {1, 3}, {3, 3}}}));
+    testing::Values(Order{3, {{0, 1}, {2, 1}, {4, 1}, {0, 6}, {2, 6}, {4, 6}, {2, 4}}},
+                    Order{4, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {0, 5}, {1, 5},
+                              {2, 5}, {3, 5}, {4, 5}, {0, 3}, {0, 4}, {4, 3}, {4, 4},
+                              {1, 3}, {2, 3}, {3, 3}, {1, 4}, {2, 4}, {3, 4}}},
+                    Order{5, {{0, 1}, {0, 6}, {0, 3}, {0, 4}, {4, 1}, {4, 6}, {4, 3}, {4, 4}}},
+                    Order{6, {{0, 3}, {4, 3}, {1, 3}, {3, 3}}}));
 
 TEST(Records, Level311CreatesTheBottomOfColumnZeroBeforeTheCellAboveIt) {
   const LevelLayout* r = levels::find_record(311);
@@ -154,14 +154,25 @@ TEST_P(OwnBoardsTest, MatchTheirCountsAndEnds) {
   EXPECT_EQ(r->pieces.back(), want.last);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, OwnBoardsTest,
-    testing::Values(OwnBoard{401, {7, 6, 12, 1, 4}, 23, 5, {PieceKind::medium_obj, 0, 1},
-                             {PieceKind::medium_obj, 4, 6}},
-                    OwnBoard{402, {5, 9, 4, 4, 8}, 25, 6, {PieceKind::medium_obj, 0, 0},
-                             {PieceKind::no_obj, 4, 5}},
-                    OwnBoard{403, {5, 8, 6, 6, 5}, 25, 7, {PieceKind::no_obj, 0, 0},
-                             {PieceKind::medium_obj, 4, 5}}));
+INSTANTIATE_TEST_SUITE_P(Levels, OwnBoardsTest,
+                         testing::Values(OwnBoard{401,
+                                                  {7, 6, 12, 1, 4},
+                                                  23,
+                                                  5,
+                                                  {PieceKind::medium_obj, 0, 1},
+                                                  {PieceKind::medium_obj, 4, 6}},
+                                         OwnBoard{402,
+                                                  {5, 9, 4, 4, 8},
+                                                  25,
+                                                  6,
+                                                  {PieceKind::medium_obj, 0, 0},
+                                                  {PieceKind::no_obj, 4, 5}},
+                                         OwnBoard{403,
+                                                  {5, 8, 6, 6, 5},
+                                                  25,
+                                                  7,
+                                                  {PieceKind::no_obj, 0, 0},
+                                                  {PieceKind::medium_obj, 4, 5}}));
 
 TEST(Records, OwnBoardsLeaveTheirUnusedRowEmpty) {
   for (const Piece& p : levels::find_record(401)->pieces) EXPECT_NE(p.row, 0);

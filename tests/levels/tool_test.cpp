@@ -38,21 +38,19 @@ TEST_P(BadCommandLine, GetsOneErrorLineAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tool, BadCommandLine,
-    testing::Values(std::vector<std::string_view>{"frobnicate"},
-                    std::vector<std::string_view>{"show"},
-                    std::vector<std::string_view>{"show", "abc"},
-                    std::vector<std::string_view>{"show", "0"},
-                    std::vector<std::string_view>{"show", "602"},
-                    std::vector<std::string_view>{"show", "-3"},
-                    std::vector<std::string_view>{"show", "12", "13"},
-                    std::vector<std::string_view>{"show", "99999999999999999999"},
-                    std::vector<std::string_view>{"show", "--grid"},
-                    std::vector<std::string_view>{"show", "--grid", "1111"},
-                    std::vector<std::string_view>{"show", "--grid", "11111", "--first-row", "7"},
-                    std::vector<std::string_view>{"show", "--grid", "1.1..", "--order", "(0,1)"},
-                    std::vector<std::string_view>{"show", "--grid", "11111", "--colour", "red"},
-                    std::vector<std::string_view>{"dump", "extra"},
-                    std::vector<std::string_view>{"verify", "--fast"}));
+    testing::Values(
+        std::vector<std::string_view>{"frobnicate"}, std::vector<std::string_view>{"show"},
+        std::vector<std::string_view>{"show", "abc"}, std::vector<std::string_view>{"show", "0"},
+        std::vector<std::string_view>{"show", "602"}, std::vector<std::string_view>{"show", "-3"},
+        std::vector<std::string_view>{"show", "12", "13"},
+        std::vector<std::string_view>{"show", "99999999999999999999"},
+        std::vector<std::string_view>{"show", "--grid"},
+        std::vector<std::string_view>{"show", "--grid", "1111"},
+        std::vector<std::string_view>{"show", "--grid", "11111", "--first-row", "7"},
+        std::vector<std::string_view>{"show", "--grid", "1.1..", "--order", "(0,1)"},
+        std::vector<std::string_view>{"show", "--grid", "11111", "--colour", "red"},
+        std::vector<std::string_view>{"dump", "extra"},
+        std::vector<std::string_view>{"verify", "--fast"}));
 
 TEST(Tool, DumpPrintsOneObjectPerLevel) {
   const ToolRun r = run({"dump"});
@@ -73,10 +71,12 @@ TEST(Tool, DumpPrintsOneObjectPerLevel) {
   EXPECT_NE(all[2].find("\"pieces\":[{\"kind\":\"little_obj\",\"column\":0,\"row\":1},"
                         "{\"kind\":\"little_obj\",\"column\":2,\"row\":1}"),
             std::string::npos);
-  EXPECT_EQ(all[12], "{\"level\":13,\"candy_num\":null,\"touch\":null,\"locks_input\":false,"
-                     "\"extras\":[],\"pieces\":[]}");
-  EXPECT_EQ(all[600], "{\"level\":601,\"candy_num\":null,\"touch\":null,\"locks_input\":false,"
-                      "\"extras\":[{\"kind\":\"obj_sorry\",\"x\":0,\"y\":0}],\"pieces\":[]}");
+  EXPECT_EQ(all[12],
+            "{\"level\":13,\"candy_num\":null,\"touch\":null,\"locks_input\":false,"
+            "\"extras\":[],\"pieces\":[]}");
+  EXPECT_EQ(all[600],
+            "{\"level\":601,\"candy_num\":null,\"touch\":null,\"locks_input\":false,"
+            "\"extras\":[{\"kind\":\"obj_sorry\",\"x\":0,\"y\":0}],\"pieces\":[]}");
 }
 
 TEST(Tool, ShowDrawsTheBoardAndNamesADeparture) {
@@ -138,8 +138,7 @@ TEST(Tool, VerifyReportsAFaultInTheRecords) {
       {"FAIL levels 57 and 125 lay the same board", [](DoctoredRecords& d) { d[125].touch = 4; }},
       {"FAIL level 3: the stated creation order",
        [](DoctoredRecords& d) { std::swap(d[3].pieces[0], d[3].pieces[1]); }},
-      {"FAIL candy_num equals the holders",
-       [](DoctoredRecords& d) { d[261].candy_num = 18; }},
+      {"FAIL candy_num equals the holders", [](DoctoredRecords& d) { d[261].candy_num = 18; }},
       {"FAIL levels 500-600 are levels 200-300 under the row turn",
        [](DoctoredRecords& d) { d[500].pieces[0].row = 1; }},
       {"FAIL levels 404-499 are levels 104-199 under the column mirror",
@@ -151,9 +150,8 @@ TEST(Tool, VerifyReportsAFaultInTheRecords) {
        [](DoctoredRecords& d) { d[401].pieces[0].kind = levels::PieceKind::big_obj; }},
       {"FAIL level 601: obj_sorry at (0,0)", [](DoctoredRecords& d) { d[601].touch = 3; }},
       {"FAIL touch lies in 4-11 and is never 10", [](DoctoredRecords& d) { d[308].touch = 10; }},
-      {"FAIL level 181 is level 151", [](DoctoredRecords& d) {
-         d[181].pieces[0].kind = levels::PieceKind::verybig_obj;
-       }},
+      {"FAIL level 181 is level 151",
+       [](DoctoredRecords& d) { d[181].pieces[0].kind = levels::PieceKind::verybig_obj; }},
   };
   for (const Fault& f : faults) {
     DoctoredRecords records;
@@ -162,7 +160,8 @@ TEST(Tool, VerifyReportsAFaultInTheRecords) {
     const std::string out = records.verify(failures);
     EXPECT_GT(failures, 0) << f.expected_line;
     EXPECT_NE(out.find(std::string("\n") + f.expected_line), std::string::npos)
-        << f.expected_line << "\n" << out;
+        << f.expected_line << "\n"
+        << out;
   }
   DoctoredRecords untouched;
   int failures = -1;

@@ -87,7 +87,7 @@ TEST(Transforms, Level500IsLevel200UpsideDown) {
   const LevelLayout* r = levels::find_record(500);
   ASSERT_NE(r, nullptr);
   ASSERT_EQ(r->pieces.size(), 30u);
-  EXPECT_EQ(r->pieces.front(), (Piece{PieceKind::no_obj, 0, 6}));   // (52, 704)
+  EXPECT_EQ(r->pieces.front(), (Piece{PieceKind::no_obj, 0, 6}));     // (52, 704)
   EXPECT_EQ(r->pieces[5].row, 1);                                     // (52, 222)
   EXPECT_EQ(r->pieces.back(), (Piece{PieceKind::little_obj, 4, 1}));  // (434, 222)
   for (const Piece& p : r->pieces) EXPECT_NE(p.row, 0);
@@ -101,9 +101,9 @@ TEST(Transforms, TurnedPieBoardsKeepRowZeroAndLeaveRowOneEmpty) {
   ASSERT_EQ(r->pieces.size(), 30u);
   EXPECT_EQ(r->pieces[0], (Piece{PieceKind::verybig_obj, 0, 0}));  // (52, 125)
   EXPECT_EQ(r->pieces[1], (Piece{PieceKind::big_obj, 0, 6}));      // (52, 704)
-  EXPECT_EQ(r->pieces[5].row, 2);                                   // (52, 315)
+  EXPECT_EQ(r->pieces[5].row, 2);                                  // (52, 315)
   EXPECT_EQ(r->pieces[6].column, 1);
-  EXPECT_EQ(r->pieces[6].row, 0);                                   // (147, 125)
+  EXPECT_EQ(r->pieces[6].row, 0);  // (147, 125)
   for (int n = 501; n <= 600; ++n) {
     const LevelLayout* t = levels::find_record(n);
     if (!t) continue;

@@ -11,11 +11,21 @@ Counts count_pieces(const levels::LevelLayout& record) {
   Counts c;
   for (const levels::Piece& p : record.pieces) {
     switch (p.kind) {
-      case levels::PieceKind::little_obj: ++c.little; break;
-      case levels::PieceKind::medium_obj: ++c.medium; break;
-      case levels::PieceKind::big_obj: ++c.big; break;
-      case levels::PieceKind::verybig_obj: ++c.verybig; break;
-      case levels::PieceKind::no_obj: ++c.no_obj; break;
+      case levels::PieceKind::little_obj:
+        ++c.little;
+        break;
+      case levels::PieceKind::medium_obj:
+        ++c.medium;
+        break;
+      case levels::PieceKind::big_obj:
+        ++c.big;
+        break;
+      case levels::PieceKind::verybig_obj:
+        ++c.verybig;
+        break;
+      case levels::PieceKind::no_obj:
+        ++c.no_obj;
+        break;
     }
   }
   return c;
@@ -33,8 +43,9 @@ std::string cell_text(int column, int row) {
 
 std::string piece_text(const levels::Piece& p) {
   const bool on_grid = p.column >= 0 && p.column < 5 && p.row >= 0 && p.row < 7;
-  if (!on_grid) return std::string(levels::kind_name(p.kind)) + " off the grid at cell " +
-                       cell_text(p.column, p.row);
+  if (!on_grid)
+    return std::string(levels::kind_name(p.kind)) + " off the grid at cell " +
+           cell_text(p.column, p.row);
   return std::string(levels::kind_name(p.kind)) + " at (" +
          std::to_string(levels::kColumnX[static_cast<std::size_t>(p.column)]) + "," +
          std::to_string(levels::kRowY[static_cast<std::size_t>(p.row)]) + ")";

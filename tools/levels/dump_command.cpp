@@ -18,9 +18,10 @@ std::string optional_number(const std::optional<int>& value) {
 std::string record_json(int level_num, const levels::LevelLayout* record,
                         const levels::SpriteHeight& heights) {
   std::string line = "{\"level\":" + std::to_string(level_num);
-  if (!record) return line +
-                      ",\"candy_num\":null,\"touch\":null,\"locks_input\":false,"
-                      "\"extras\":[],\"pieces\":[]}";
+  if (!record)
+    return line +
+           ",\"candy_num\":null,\"touch\":null,\"locks_input\":false,"
+           "\"extras\":[],\"pieces\":[]}";
   line += ",\"candy_num\":" + optional_number(record->candy_num);
   line += ",\"touch\":" + optional_number(record->touch);
   line += std::string(",\"locks_input\":") + (record->locks_input ? "true" : "false");
@@ -36,8 +37,7 @@ std::string record_json(int level_num, const levels::LevelLayout* record,
     const levels::Piece& p = record->pieces[i];
     if (i > 0) line += ',';
     line += std::string("{\"kind\":\"") + levels::kind_name(p.kind) +
-            "\",\"column\":" + std::to_string(p.column) + ",\"row\":" + std::to_string(p.row) +
-            "}";
+            "\",\"column\":" + std::to_string(p.column) + ",\"row\":" + std::to_string(p.row) + "}";
   }
   return line + "]}";
 }

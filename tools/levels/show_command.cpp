@@ -30,8 +30,8 @@ void print_board(const levels::LevelLayout& record, std::ostream& out) {
   out << "pieces: " << record.pieces.size() << " (" << counts_text(c) << "); holders "
       << c.holders() << ", sizes add up to " << c.size_sum() << '\n';
   out << "candy_num " << (record.candy_num ? std::to_string(*record.candy_num) : "none")
-      << ", taps allowed (touch) "
-      << (record.touch ? std::to_string(*record.touch) : "none") << '\n';
+      << ", taps allowed (touch) " << (record.touch ? std::to_string(*record.touch) : "none")
+      << '\n';
   if (record.pieces.empty()) {
     out << "creation order: no pieces\n";
   } else if (levels::is_column_order(record.pieces)) {

@@ -87,8 +87,8 @@ void check_first_levels(Report& report) {
                      std::to_string(want.touch),
                  r->candy_num == want.candy_num && r->touch == want.touch);
     const std::string extra = want.extra;
-    const bool extra_ok = extra.empty() ? r->extras.empty()
-                                        : r->extras.size() == 1 && r->extras[0].kind == extra;
+    const bool extra_ok =
+        extra.empty() ? r->extras.empty() : r->extras.size() == 1 && r->extras[0].kind == extra;
     report.check(name + (extra.empty() ? ": no extra" : ": extra " + extra), extra_ok);
   }
 
@@ -113,13 +113,13 @@ void check_first_levels(Report& report) {
   report.check("sprite spr_tutorial1 is in the game's sprite table", tutorial_height.has_value());
   for (int n : {4, 7, 10}) {
     const LevelLayout* r = report.find(n);
-    const bool placed = r && r->extras.size() == 1 && r->extras[0].x == 0 &&
-                        r->extras[0].above_bottom_of == "spr_tutorial1" && tutorial_height &&
-                        levels::extra_y(r->extras[0], heights) ==
-                            levels::kRoomHeight - *tutorial_height;
-    report.check("level " + std::to_string(n) +
-                     ": overlay at x 0, y 800 minus the height of spr_tutorial1",
-                 placed);
+    const bool placed =
+        r && r->extras.size() == 1 && r->extras[0].x == 0 &&
+        r->extras[0].above_bottom_of == "spr_tutorial1" && tutorial_height &&
+        levels::extra_y(r->extras[0], heights) == levels::kRoomHeight - *tutorial_height;
+    report.check(
+        "level " + std::to_string(n) + ": overlay at x 0, y 800 minus the height of spr_tutorial1",
+        placed);
   }
 
   // Each holder size is first used at a level that carries an extra.
@@ -131,12 +131,12 @@ void check_first_levels(Report& report) {
     for (int n = 1; n <= 11 && found == 0; ++n)
       if (const LevelLayout* r = report.find(n); r && count_pieces(*r).*firsts[i].first > 0)
         found = n;
-    report.check(std::string(size_names[i]) + " is first used at level " +
-                     std::to_string(firsts[i].second),
-                 found == firsts[i].second, "first used at level " + std::to_string(found));
+    report.check(
+        std::string(size_names[i]) + " is first used at level " + std::to_string(firsts[i].second),
+        found == firsts[i].second, "first used at level " + std::to_string(found));
   }
-  report.each("of levels 1-11 only level 8 fills all 30 cells of rows 1-6", report.records_in(1, 11),
-              [](const LevelLayout& r) -> std::string {
+  report.each("of levels 1-11 only level 8 fills all 30 cells of rows 1-6",
+              report.records_in(1, 11), [](const LevelLayout& r) -> std::string {
                 const bool fills = fills_rows_fault(r, {1, 2, 3, 4, 5, 6}).empty();
                 if (fills != (r.level_num == 8)) return fills ? "fills them" : "does not fill them";
                 return {};

@@ -32,7 +32,7 @@ char piece_char(const levels::LevelLayout& record, int column, int row) {
   return '.';
 }
 
-std::string fills_rows_fault(const levels::LevelLayout& record, std::initializer_list<int> rows) {
+std::string fills_rows_fault(const levels::LevelLayout& record, std::span<const int> rows) {
   std::array<int, levels::kColumns * levels::kRows> on_cell{};
   for (const levels::Piece& p : record.pieces) {
     if (!on_grid(p)) return "has a piece off the grid";
@@ -61,8 +61,8 @@ std::string column_order_fault(const levels::LevelLayout& record) {
 
 std::string range_fault(const char* what, int value, int low, int high) {
   if (value >= low && value <= high) return {};
-  return std::string(what) + " " + std::to_string(value) + " outside " + std::to_string(low) +
-         "-" + std::to_string(high);
+  return std::string(what) + " " + std::to_string(value) + " outside " + std::to_string(low) + "-" +
+         std::to_string(high);
 }
 
 bool reads_same_left_right(const levels::LevelLayout& record) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "levels/level_layout.h"
@@ -14,7 +15,11 @@ namespace levels_tool {
 char piece_char(const levels::LevelLayout& record, int column, int row);
 
 // Exactly one piece on every cell of `rows` in all five columns, and none on another row.
-std::string fills_rows_fault(const levels::LevelLayout& record, std::initializer_list<int> rows);
+std::string fills_rows_fault(const levels::LevelLayout& record, std::span<const int> rows);
+inline std::string fills_rows_fault(const levels::LevelLayout& record,
+                                    std::initializer_list<int> rows) {
+  return fills_rows_fault(record, std::span<const int>(rows.begin(), rows.size()));
+}
 
 // The pieces come column by column from column 0, each column from its top row down.
 std::string column_order_fault(const levels::LevelLayout& record);

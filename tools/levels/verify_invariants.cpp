@@ -24,33 +24,26 @@ std::string touch_fault(const LevelLayout& r, int low, int high) {
 struct PackForm {
   const char* name;
   int first, last;
-  std::initializer_list<int> rows;  // the rows whose 30 cells the board fills
-  bool column_order;                // listed in column order (departures excepted by level)
+  std::array<int, 6> rows;  // the rows whose 30 cells the board fills
+  bool column_order;        // listed in column order (departures excepted by level)
   std::array<int, 2> holders, no_obj, little, medium, big, verybig, size_sum;
 };
 
+// clang-format off
 const std::array<PackForm, 10> kPackForms{{
-    {"Muffin pack 12-100", 12, 100, {1, 2, 3, 4, 5, 6}, true,
-     {14, 29}, {1, 16}, {4, 14}, {0, 20}, {0, 12}, {0, 9}, {0, 0}},
-    {"Biscuit pack 101-199", 101, 199, {1, 2, 3, 4, 5, 6}, true,
-     {20, 29}, {1, 10}, {3, 15}, {2, 14}, {1, 10}, {1, 8}, {0, 0}},
-    {"level 200", 200, 200, {1, 2, 3, 4, 5, 6}, true,
-     {18, 29}, {1, 12}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
-    {"Pie pack 201-300", 201, 300, {0, 1, 2, 3, 4, 5}, true,
-     {18, 29}, {1, 12}, {3, 14}, {1, 15}, {0, 12}, {0, 10}, {0, 0}},
-    {"Popcorn pack 301-400", 301, 400, {1, 2, 3, 4, 5, 6}, true,
-     {19, 28}, {2, 11}, {3, 13}, {1, 13}, {1, 11}, {1, 10}, {38, 70}},
-    {"level 401", 401, 401, {1, 2, 3, 4, 5, 6}, true,
-     {18, 29}, {1, 12}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
-    {"levels 402-403", 402, 403, {0, 1, 2, 3, 4, 5}, true,
-     {18, 29}, {1, 12}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
-    {"mirrored levels 404-499", 404, 499, {1, 2, 3, 4, 5, 6}, false,
-     {20, 29}, {1, 10}, {3, 15}, {2, 12}, {1, 10}, {1, 8}, {34, 69}},
-    {"level 500", 500, 500, {1, 2, 3, 4, 5, 6}, false,
-     {18, 29}, {1, 12}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
-    {"turned levels 501-600", 501, 600, {0, 2, 3, 4, 5, 6}, false,
-     {18, 29}, {1, 12}, {3, 14}, {1, 15}, {0, 12}, {0, 10}, {36, 75}},
+    //  name                      first last  rows                column  holders   no_obj   little   medium   big      verybig  size sum
+    {"Muffin pack 12-100",        12,  100, {1, 2, 3, 4, 5, 6}, true,  {14, 29}, {1, 16}, {4, 14}, {0, 20}, {0, 12}, {0, 9},  {0, 0}},
+    {"Biscuit pack 101-199",      101, 199, {1, 2, 3, 4, 5, 6}, true,  {20, 29}, {1, 10}, {3, 15}, {2, 14}, {1, 10}, {1, 8},  {0, 0}},
+    {"level 200",                 200, 200, {1, 2, 3, 4, 5, 6}, true,  {18, 29}, {1, 12}, {0, 0},  {0, 0},  {0, 0},  {0, 0},  {0, 0}},
+    {"Pie pack 201-300",          201, 300, {0, 1, 2, 3, 4, 5}, true,  {18, 29}, {1, 12}, {3, 14}, {1, 15}, {0, 12}, {0, 10}, {0, 0}},
+    {"Popcorn pack 301-400",      301, 400, {1, 2, 3, 4, 5, 6}, true,  {19, 28}, {2, 11}, {3, 13}, {1, 13}, {1, 11}, {1, 10}, {38, 70}},
+    {"level 401",                 401, 401, {1, 2, 3, 4, 5, 6}, true,  {18, 29}, {1, 12}, {0, 0},  {0, 0},  {0, 0},  {0, 0},  {0, 0}},
+    {"levels 402-403",            402, 403, {0, 1, 2, 3, 4, 5}, true,  {18, 29}, {1, 12}, {0, 0},  {0, 0},  {0, 0},  {0, 0},  {0, 0}},
+    {"mirrored levels 404-499",   404, 499, {1, 2, 3, 4, 5, 6}, false, {20, 29}, {1, 10}, {3, 15}, {2, 12}, {1, 10}, {1, 8},  {34, 69}},
+    {"level 500",                 500, 500, {1, 2, 3, 4, 5, 6}, false, {18, 29}, {1, 12}, {0, 0},  {0, 0},  {0, 0},  {0, 0},  {0, 0}},
+    {"turned levels 501-600",     501, 600, {0, 2, 3, 4, 5, 6}, false, {18, 29}, {1, 12}, {3, 14}, {1, 15}, {0, 12}, {0, 10}, {36, 75}},
 }};
+// clang-format on
 
 std::string counts_fault(const PackForm& form, const LevelLayout& r) {
   const Counts c = count_pieces(r);
@@ -61,9 +54,8 @@ std::string counts_fault(const PackForm& form, const LevelLayout& r) {
                                                            {"big", c.big},
                                                            {"verybig", c.verybig},
                                                            {"size sum", c.size_sum()}}};
-  const std::array<std::array<int, 2>, 7> ranges{form.holders, form.no_obj, form.little,
-                                                 form.medium,  form.big,    form.verybig,
-                                                 form.size_sum};
+  const std::array<std::array<int, 2>, 7> ranges{
+      form.holders, form.no_obj, form.little, form.medium, form.big, form.verybig, form.size_sum};
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (ranges[i][0] == 0 && ranges[i][1] == 0) continue;
     std::string fault = range_fault(values[i].first, values[i].second, ranges[i][0], ranges[i][1]);
@@ -166,7 +158,8 @@ void check_invariants(Report& report) {
               [](const LevelLayout& r) -> std::string {
                 const int n = r.level_num;
                 const bool may = n == 1 || n == 4 || n == 7 || n == 10 || n == 601;
-                if (r.extras.size() > 1) return "has " + std::to_string(r.extras.size()) + " extras";
+                if (r.extras.size() > 1)
+                  return "has " + std::to_string(r.extras.size()) + " extras";
                 if (may && r.extras.size() != 1) return "lacks its extra";
                 if (!may && !r.extras.empty()) return "has an extra";
                 return {};
@@ -192,8 +185,7 @@ void check_pack_forms(Report& report) {
       report.each(pack + (form.first <= 311 && 311 <= form.last
                               ? ": pieces in column order (but level 311's column 0)"
                               : ": pieces in column order"),
-                  records,
-                  [](const LevelLayout& r) { return column_order_fault_but_311(r); });
+                  records, [](const LevelLayout& r) { return column_order_fault_but_311(r); });
     report.each(pack + ": holder and no_obj counts within the stated ranges", records,
                 [&form](const LevelLayout& r) { return counts_fault(form, r); });
     report.each(pack + ": no extra and no input lock", records,
@@ -203,20 +195,23 @@ void check_pack_forms(Report& report) {
   }
 
   report.each("Muffin pack: no big_obj only at 12 and 32", report.records_in(12, 100),
-              [](const LevelLayout& r) { return missing_size_fault(r, &Counts::big, "big_obj", {12, 32}); });
+              [](const LevelLayout& r) {
+                return missing_size_fault(r, &Counts::big, "big_obj", {12, 32});
+              });
   report.each("Muffin pack: no verybig_obj only at 12 and 35", report.records_in(12, 100),
               [](const LevelLayout& r) {
                 return missing_size_fault(r, &Counts::verybig, "verybig_obj", {12, 35});
               });
-  report.each("Pie pack: no big_obj only at 271", report.records_in(201, 300), [](const LevelLayout& r) {
-    return missing_size_fault(r, &Counts::big, "big_obj", {271});
-  });
+  report.each(
+      "Pie pack: no big_obj only at 271", report.records_in(201, 300),
+      [](const LevelLayout& r) { return missing_size_fault(r, &Counts::big, "big_obj", {271}); });
   report.each("Pie pack: no verybig_obj only at 225", report.records_in(201, 300),
               [](const LevelLayout& r) {
                 return missing_size_fault(r, &Counts::verybig, "verybig_obj", {225});
               });
-  report.each("turned levels: no big_obj only at 571", report.records_in(501, 600),
-              [](const LevelLayout& r) { return missing_size_fault(r, &Counts::big, "big_obj", {571}); });
+  report.each(
+      "turned levels: no big_obj only at 571", report.records_in(501, 600),
+      [](const LevelLayout& r) { return missing_size_fault(r, &Counts::big, "big_obj", {571}); });
   report.each("turned levels: no verybig_obj only at 525", report.records_in(501, 600),
               [](const LevelLayout& r) {
                 return missing_size_fault(r, &Counts::verybig, "verybig_obj", {525});
@@ -234,16 +229,19 @@ void check_pack_forms(Report& report) {
     const int found = all_no_obj_column(r);
     return found < 0 ? std::string() : "has column " + std::to_string(found) + " all no_obj";
   };
-  report.each("Pie pack: only level 293 has a whole row of no_obj (row 5)", report.records_in(201, 300),
-              no_whole_row_but(293, 5));
+  report.each("Pie pack: only level 293 has a whole row of no_obj (row 5)",
+              report.records_in(201, 300), no_whole_row_but(293, 5));
   report.each("Pie pack: no whole column of no_obj", report.records_in(201, 300), no_whole_column);
   report.each("Popcorn pack: no whole row of no_obj", report.records_in(301, 400), no_whole_row);
-  report.each("Popcorn pack: no whole column of no_obj", report.records_in(301, 400), no_whole_column);
+  report.each("Popcorn pack: no whole column of no_obj", report.records_in(301, 400),
+              no_whole_column);
   report.each("mirrored levels: no whole row of no_obj", report.records_in(404, 499), no_whole_row);
-  report.each("mirrored levels: no whole column of no_obj", report.records_in(404, 499), no_whole_column);
+  report.each("mirrored levels: no whole column of no_obj", report.records_in(404, 499),
+              no_whole_column);
   report.each("turned levels: only level 593 has a whole row of no_obj (row 2)",
               report.records_in(500, 600), no_whole_row_but(593, 2));
-  report.each("turned levels: no whole column of no_obj", report.records_in(500, 600), no_whole_column);
+  report.each("turned levels: no whole column of no_obj", report.records_in(500, 600),
+              no_whole_column);
 
   report.each("Pie pack: no board reads the same left to right or top to bottom",
               report.records_in(201, 300), [](const LevelLayout& r) -> std::string {

@@ -49,8 +49,10 @@ std::string derived_fault(const LevelLayout& derived, const LevelLayout& source,
 
 // "the first piece is a big_obj at (434,222)": the piece at `index` (negative counts from the end).
 void check_piece(Report& report, int level, int index, PieceKind kind, int x, int y) {
-  const std::string where = index == 0 ? "first" : index == 1 ? "second" : index == -1 ? "last"
-                                                                                      : "a";
+  const std::string where = index == 0    ? "first"
+                            : index == 1  ? "second"
+                            : index == -1 ? "last"
+                                          : "a";
   const std::string name = "level " + std::to_string(level) + ": the " + where + " piece is " +
                            levels::kind_name(kind) + " at (" + std::to_string(x) + "," +
                            std::to_string(y) + ")";
@@ -87,8 +89,8 @@ void check_last_block(Report& report) {
   const LevelLayout* end = report.source().level401_600(601);
   report.check("level 601: obj_sorry at (0,0), no pieces, no counts, no input lock",
                end && end->extras.size() == 1 &&
-                   end->extras[0] == levels::Extra{"obj_sorry", 0, 0, ""} &&
-                   end->pieces.empty() && !end->candy_num && !end->touch && !end->locks_input);
+                   end->extras[0] == levels::Extra{"obj_sorry", 0, 0, ""} && end->pieces.empty() &&
+                   !end->candy_num && !end->touch && !end->locks_input);
 
   // Every derived record exists exactly where its source does, and is its source transformed.
   std::vector<const LevelLayout*> mirrored, turned;
@@ -105,18 +107,20 @@ void check_last_block(Report& report) {
   report.check("levels 404-600 have a record exactly where their source level has one",
                presence.empty(), presence);
   const auto source_of = [&report](const LevelLayout& r) { return report.find(r.level_num - 300); };
-  report.each("levels 404-499 are levels 104-199 under the column mirror", mirrored,
-              [&source_of](const LevelLayout& r) -> std::string {
-                const LevelLayout* s = source_of(r);
-                if (!s) return "has no source record";
-                return derived_fault(r, *s, [](int x, int y) { return std::pair{kMirroredX.at(x), y}; });
-              });
-  report.each("levels 500-600 are levels 200-300 under the row turn", turned,
-              [&source_of](const LevelLayout& r) -> std::string {
-                const LevelLayout* s = source_of(r);
-                if (!s) return "has no source record";
-                return derived_fault(r, *s, [](int x, int y) { return std::pair{x, kTurnedY.at(y)}; });
-              });
+  report.each(
+      "levels 404-499 are levels 104-199 under the column mirror", mirrored,
+      [&source_of](const LevelLayout& r) -> std::string {
+        const LevelLayout* s = source_of(r);
+        if (!s) return "has no source record";
+        return derived_fault(r, *s, [](int x, int y) { return std::pair{kMirroredX.at(x), y}; });
+      });
+  report.each(
+      "levels 500-600 are levels 200-300 under the row turn", turned,
+      [&source_of](const LevelLayout& r) -> std::string {
+        const LevelLayout* s = source_of(r);
+        if (!s) return "has no source record";
+        return derived_fault(r, *s, [](int x, int y) { return std::pair{x, kTurnedY.at(y)}; });
+      });
   report.each("levels 404-499: pieces 13-18 form column 2 in their source places", mirrored,
               [&source_of](const LevelLayout& r) -> std::string {
                 const LevelLayout* s = source_of(r);
@@ -163,11 +167,10 @@ void check_lookup(Report& report) {
   report.check("level 199 is found in the block of levels 1-199",
                r199 && r199 == levels::level1_199_record(199));
   report.check("level 200 is found in the block of levels 200-400",
-               r200 && r200 == levels::level200_400_record(200) &&
-                   !levels::level1_199_record(200));
-  report.check("level 401 is found in the block of levels 401-601",
-               r401 && r401 == levels::level401_600_record(401) &&
-                   !levels::level200_400_record(401));
+               r200 && r200 == levels::level200_400_record(200) && !levels::level1_199_record(200));
+  report.check(
+      "level 401 is found in the block of levels 401-601",
+      r401 && r401 == levels::level401_600_record(401) && !levels::level200_400_record(401));
   report.check("no record for 0, 602 or a negative number",
                !levels::find_record(0) && !levels::find_record(602) && !levels::find_record(-1));
   bool numbered = true;

@@ -19,8 +19,7 @@ void Report::skip(std::string_view property, std::string_view reason) {
   out_ << "skip " << property << " (" << reason << ")\n";
 }
 
-void Report::each(std::string_view property,
-                  const std::vector<const levels::LevelLayout*>& records,
+void Report::each(std::string_view property, const std::vector<const levels::LevelLayout*>& records,
                   const std::function<std::string(const levels::LevelLayout&)>& fault) {
   if (records.empty()) {
     skip(property, "no record of these levels yet");

@@ -49,13 +49,13 @@ class Report {
 };
 
 // The checks, by theme; each writes its lines to the report.
-void check_invariants(Report& report);     // what every record keeps
-void check_pack_forms(Report& report);     // the form of each level pack's records
-void check_first_levels(Report& report);   // levels 1-11 and their extras
-void check_telling_boards(Report& report); // the boards and counts the level tables state
-void check_relations(Report& report);      // levels that repeat or nearly repeat others
-void check_last_block(Report& report);     // levels 401-601: own boards, mirror, turn, 601
-void check_lookup(Report& report);         // which block answers for which number (the game's)
+void check_invariants(Report& report);      // what every record keeps
+void check_pack_forms(Report& report);      // the form of each level pack's records
+void check_first_levels(Report& report);    // levels 1-11 and their extras
+void check_telling_boards(Report& report);  // the boards and counts the level tables state
+void check_relations(Report& report);       // levels that repeat or nearly repeat others
+void check_last_block(Report& report);      // levels 401-601: own boards, mirror, turn, 601
+void check_lookup(Report& report);          // which block answers for which number (the game's)
 
 // Runs every check over `source` and gives the number of properties that fail.
 int verify_records(const RecordSource& source, std::ostream& out);

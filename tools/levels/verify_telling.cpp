@@ -67,14 +67,22 @@ struct TellingCounts {
 };
 
 const std::array<TellingCounts, 17> kDerivedCounts{{
-    {404, {9, 7, 6, 4, 4}, 26, 4, 0},    {407, {8, 3, 7, 2, 10}, 20, 4, 0},
-    {416, {3, 9, 6, 5, 7}, 23, 8, 0},    {425, {14, 4, 4, 4, 4}, 26, 3, 0},
-    {432, {11, 5, 6, 5, 3}, 27, 4, 0},   {437, {9, 9, 7, 4, 1}, 29, 5, 0},
-    {466, {11, 5, 3, 1, 10}, 20, 3, 34}, {499, {7, 11, 2, 6, 4}, 26, 4, 0},
-    {500, {12, 3, 8, 3, 4}, 26, 3, 0},   {501, {7, 9, 6, 3, 5}, 25, 6, 0},
-    {517, {8, 4, 4, 4, 10}, 20, 9, 0},   {525, {3, 15, 2, 0, 10}, 20, 5, 0},
-    {561, {8, 4, 4, 2, 12}, 17, 7, 36},  {571, {10, 5, 0, 9, 6}, 24, 5, 0},
-    {589, {10, 6, 8, 5, 1}, 29, 3, 0},   {596, {7, 4, 8, 9, 2}, 28, 8, 75},
+    {404, {9, 7, 6, 4, 4}, 26, 4, 0},
+    {407, {8, 3, 7, 2, 10}, 20, 4, 0},
+    {416, {3, 9, 6, 5, 7}, 23, 8, 0},
+    {425, {14, 4, 4, 4, 4}, 26, 3, 0},
+    {432, {11, 5, 6, 5, 3}, 27, 4, 0},
+    {437, {9, 9, 7, 4, 1}, 29, 5, 0},
+    {466, {11, 5, 3, 1, 10}, 20, 3, 34},
+    {499, {7, 11, 2, 6, 4}, 26, 4, 0},
+    {500, {12, 3, 8, 3, 4}, 26, 3, 0},
+    {501, {7, 9, 6, 3, 5}, 25, 6, 0},
+    {517, {8, 4, 4, 4, 10}, 20, 9, 0},
+    {525, {3, 15, 2, 0, 10}, 20, 5, 0},
+    {561, {8, 4, 4, 2, 12}, 17, 7, 36},
+    {571, {10, 5, 0, 9, 6}, 24, 5, 0},
+    {589, {10, 6, 8, 5, 1}, 29, 3, 0},
+    {596, {7, 4, 8, 9, 2}, 28, 8, 75},
     {600, {8, 3, 7, 5, 7}, 23, 6, 0},
 }};
 
@@ -115,7 +123,8 @@ void check_telling_boards(Report& report) {
       continue;
     }
     std::string got = record_counts_line(*r);
-    if (want.size_sum > 0) got += "; sizes add up to " + std::to_string(count_pieces(*r).size_sum());
+    if (want.size_sum > 0)
+      got += "; sizes add up to " + std::to_string(count_pieces(*r).size_sum());
     report.check(name + ": " + line, got == line, got);
   }
 
@@ -159,15 +168,16 @@ void check_relations(Report& report) {
            a.kind == levels::PieceKind::big_obj && b.kind == levels::PieceKind::verybig_obj;
     }
     report.check(near, ok && changed == 2);
-    report.check("levels 151 and 181: candy_num 26 at both, touch 3 and 4",
-                 r151->candy_num == 26 && r181->candy_num == 26 && r151->touch == 3 &&
-                     r181->touch == 4);
+    report.check(
+        "levels 151 and 181: candy_num 26 at both, touch 3 and 4",
+        r151->candy_num == 26 && r181->candy_num == 26 && r151->touch == 3 && r181->touch == 4);
   }
 
   // Level 42 is level 41 with four cells changed; their sources are not written yet here.
   const LevelLayout* r41 = report.find(41);
   const LevelLayout* r42 = report.find(42);
-  const std::string four = "level 42 is level 41 with (3,2) verybig_obj and (1,3) (2,4) (3,4) no_obj";
+  const std::string four =
+      "level 42 is level 41 with (3,2) verybig_obj and (1,3) (2,4) (3,4) no_obj";
   if (!r41 || !r42) {
     report.skip(four, "a record is not written yet");
   } else {
@@ -189,9 +199,9 @@ void check_relations(Report& report) {
       ok = ok && (to_verybig || to_no_obj);
     }
     report.check(four, ok && changed == 4);
-    report.check("levels 41 and 42: candy_num 23 and 20, touch 3 and 6",
-                 r41->candy_num == 23 && r42->candy_num == 20 && r41->touch == 3 &&
-                     r42->touch == 6);
+    report.check(
+        "levels 41 and 42: candy_num 23 and 20, touch 3 and 6",
+        r41->candy_num == 23 && r42->candy_num == 20 && r41->touch == 3 && r42->touch == 6);
   }
 
   // Levels 231, 257 and 258 are levels 83, 79 and 80 one row higher.
@@ -207,8 +217,8 @@ void check_relations(Report& report) {
     bool ok = rp->pieces.size() == rm->pieces.size() && rp->candy_num == rm->candy_num &&
               rp->touch == rm->touch;
     for (std::size_t i = 0; ok && i < rp->pieces.size(); ++i)
-      ok = rp->pieces[i] == levels::Piece{rm->pieces[i].kind, rm->pieces[i].column,
-                                          rm->pieces[i].row - 1};
+      ok = rp->pieces[i] ==
+           levels::Piece{rm->pieces[i].kind, rm->pieces[i].column, rm->pieces[i].row - 1};
     report.check(name, ok);
   }
 
