@@ -1,0 +1,51 @@
+#include "tools/levels/commands.h"
+
+#include <array>
+
+namespace levels_tool {
+
+namespace {
+
+constexpr std::array kCommands{
+    Command{"dump", "", "every record of levels 1-601 as JSON Lines", dump_command},
+    Command{"show", "N | --grid GRID [--first-row R] [--order CELLS]",
+            "one board as grid rows with its counts, taps and creation order", show_command},
+    Command{"verify", "", "checks every stated property of the level records", verify_command},
+};
+
+void usage(std::ostream& out) {
+  out << "usage: toffelix-levels COMMAND [ARGUMENTS]\n";
+  for (const Command& c : kCommands) {
+    out << "  " << c.name;
+    if (!c.arguments.empty()) out << ' ' << c.arguments;
+    out << "\n      " << c.summary << '\n';
+  }
+}
+
+}  // namespace
+
+std::span<const Command> commands() { return kCommands; }
+
+int bad_input(std::ostream& err, std::string_view message) {
+  err << "toffelix-levels: " << message << '\n';
+  return kExitBadInput;
+}
+
+int run_tool(Args args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) {
+    usage(err);
+    return kExitBadInput;
+  }
+  if (args[0] == "--help" || args[0] == "help") {
+    usage(out);
+    return kExitOk;
+  }
+  for (const Command& c : kCommands)
+    if (c.name == args[0]) return c.run(args.subspan(1), out, err);
+  std::string name(args[0].substr(0, 40));
+  for (char& ch : name)
+    if (static_cast<unsigned char>(ch) < 0x20 || static_cast<unsigned char>(ch) >= 0x7f) ch = '?';
+  return bad_input(err, "unknown command '" + name + "' (try --help)");
+}
+
+}  // namespace levels_tool

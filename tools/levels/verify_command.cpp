@@ -1,0 +1,25 @@
+#include "tools/levels/commands.h"
+#include "tools/levels/verify_report.h"
+
+namespace levels_tool {
+
+int verify_command(Args args, std::ostream& out, std::ostream& err) {
+  if (!args.empty()) return bad_input(err, "'verify' takes no arguments");
+  return verify_records(game_records(), out) == 0 ? kExitOk : kExitFailed;
+}
+
+int verify_records(const RecordSource& source, std::ostream& out) {
+  Report report(out, source);
+  check_invariants(report);
+  check_pack_forms(report);
+  check_first_levels(report);
+  check_telling_boards(report);
+  check_relations(report);
+  check_last_block(report);
+  check_lookup(report);
+  out << (report.failures() == 0 ? "all properties hold\n"
+                                 : std::to_string(report.failures()) + " properties FAIL\n");
+  return report.failures();
+}
+
+}  // namespace levels_tool

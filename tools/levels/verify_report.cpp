@@ -1,0 +1,62 @@
+#include "tools/levels/verify_report.h"
+
+#include "levels/records.h"
+
+namespace levels_tool {
+
+void Report::check(std::string_view property, bool ok, std::string_view fault) {
+  if (ok) {
+    out_ << "ok " << property << '\n';
+    return;
+  }
+  ++failures_;
+  out_ << "FAIL " << property;
+  if (!fault.empty()) out_ << ": " << fault;
+  out_ << '\n';
+}
+
+void Report::skip(std::string_view property, std::string_view reason) {
+  out_ << "skip " << property << " (" << reason << ")\n";
+}
+
+void Report::each(std::string_view property, const std::vector<const levels::LevelLayout*>& records,
+                  const std::function<std::string(const levels::LevelLayout&)>& fault) {
+  if (records.empty()) {
+    skip(property, "no record of these levels yet");
+    return;
+  }
+  constexpr int kShown = 4;
+  std::string faults;
+  int faulty = 0;
+  for (const levels::LevelLayout* record : records) {
+    const std::string what = fault(*record);
+    if (what.empty()) continue;
+    if (faulty < kShown)
+      faults += (faults.empty() ? "" : "; ") + ("level " + std::to_string(record->level_num)) +
+                " " + what;
+    ++faulty;
+  }
+  if (faulty > kShown) faults += "; and " + std::to_string(faulty - kShown) + " more";
+  std::string line(property);
+  line += " (" + std::to_string(records.size()) + (records.size() == 1 ? " record)" : " records)");
+  check(line, faulty == 0, faults);
+}
+
+const levels::LevelLayout* RecordSource::find(int level_num) const {
+  if (level_num < 200) return level1_199(level_num);
+  if (level_num <= 400) return level200_400(level_num);
+  return level401_600(level_num);
+}
+
+RecordSource game_records() {
+  return {levels::level1_199_record, levels::level200_400_record, levels::level401_600_record};
+}
+
+std::vector<const levels::LevelLayout*> Report::records_in(int first, int last) const {
+  std::vector<const levels::LevelLayout*> records;
+  for (int n = first; n <= last; ++n)
+    if (const levels::LevelLayout* r = find(n)) records.push_back(r);
+  return records;
+}
+
+}  // namespace levels_tool
