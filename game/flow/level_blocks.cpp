@@ -7,6 +7,7 @@
 #include "game/flow/gui_draw.h"
 #include "game/flow/tutorials.h"
 #include "game/game.h"
+#include "levels/extra_place.h"
 #include "levels/records.h"
 
 namespace game {
@@ -38,8 +39,11 @@ void lay(rt::World& w, const levels::LevelLayout* record) {
   for (const levels::Extra& e : record->extras) {
     const rt::ObjectType* type = extra_type(e.kind);
     if (!type) continue;  // the level data is checked at build time (the level tool's verify)
-    const int y = e.above_bottom_of.empty() ? e.y : 800 - w.sprite_height(e.above_bottom_of);
-    w.create(*type, e.x, y);
+    const auto y = levels::extra_y(e, [&w](std::string_view sprite) -> std::optional<int> {
+      const rt::SpriteInfo* info = w.sprites().find(sprite);
+      return info ? std::optional<int>(info->height) : std::nullopt;
+    });
+    if (y) w.create(*type, e.x, *y);
   }
   for (const levels::Piece& p : record->pieces)
     w.create(piece_type(p.kind), levels::kColumnX[p.column], levels::kRowY[p.row]);
