@@ -1,0 +1,57 @@
+#include "tools/levels/solver/lower_bound.h"
+
+#include <bit>
+
+namespace solver {
+
+namespace {
+
+constexpr std::uint64_t row_mask(int r) { return std::uint64_t{0x1F} << (r * kColumns); }
+
+constexpr std::uint64_t column_mask(int c) {
+  std::uint64_t m = 0;
+  for (int r = 0; r < kRows; ++r) m |= std::uint64_t{1} << cell_of(c, r);
+  return m;
+}
+
+constexpr std::array<std::uint64_t, kColumns> kColumnMask{column_mask(0), column_mask(1),
+                                                          column_mask(2), column_mask(3),
+                                                          column_mask(4)};
+
+std::uint64_t group_of(std::uint64_t seed, std::uint64_t occupied) {
+  std::uint64_t group = seed;
+  while (true) {
+    std::uint64_t grown = group;
+    for (int r = 0; r < kRows; ++r)
+      if (group & row_mask(r)) grown |= row_mask(r) & occupied;
+    for (int c = 0; c < kColumns; ++c)
+      if (group & kColumnMask[c]) grown |= kColumnMask[c] & occupied;
+    if (grown == group) return group;
+    group = grown;
+  }
+}
+
+}  // namespace
+
+int lower_bound(const Board& board, int keep) {
+  std::uint64_t rest = board.occupied();
+  int bound = 0;
+  while (rest) {
+    std::uint64_t group = group_of(rest & (~rest + 1), rest);
+    rest &= ~group;
+    int count = std::popcount(group);
+    if (keep > 0) {
+      if (count > keep) bound += 1;
+      continue;
+    }
+    int smallest = 4;
+    for (std::uint64_t g = group; g; g &= g - 1) {
+      int s = board.size[std::countr_zero(g)];
+      if (s < smallest) smallest = s;
+    }
+    bound += smallest;
+  }
+  return bound;
+}
+
+}  // namespace solver
