@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "tools/levels/solver/board.h"
 
 namespace solver {
@@ -12,7 +15,16 @@ namespace solver {
 // With every holder to burst (keep 0), each group needs a chain of its own, and that chain starts
 // with a holder tapped down from its size to a burst: at least the smallest size in the group. A
 // group of one holder can only be tapped away, size taps. With holders to keep, a group of no more
-// holders than that may be left alone, and a larger group needs at least one tap.
+// holders than that may be left alone, and a larger group needs at least one tap. With every holder
+// to burst, a holder larger than the number of other holders in its row and column must also take
+// the difference in taps, since each of those can send it one candy at most.
 int lower_bound(const Board& board, int keep);
+
+// The group of holders linked to `seed` (a cell mask) through shared rows and columns, within the
+// cells of `occupied`.
+std::uint64_t group_of(std::uint64_t seed, std::uint64_t occupied);
+
+// Every group of the board, as cell masks.
+std::vector<std::uint64_t> groups(const Board& board);
 
 }  // namespace solver
