@@ -331,7 +331,7 @@ class Search {
     // The items at the front, where the win usually lies and every item before it must be
     // searched to its end, are split a block further, in place, so that the search of the winning
     // item is shared out too.
-    std::size_t front = static_cast<std::size_t>(threads_) * 2;
+    const std::size_t front = 32;
     for (int pass = 0; pass < 2 && limit >= 4; ++pass) {
       std::vector<std::vector<Item>> split(items.size());
       parallel_for(items.size(), [&](Worker& w, std::size_t i) {
