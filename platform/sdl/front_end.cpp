@@ -84,8 +84,11 @@ int run_window(rt::World& world, const FrontEndOptions& options) {
       std::uint64_t frames = 0;
       bool quit = false;
       const double tick = 1e9 / static_cast<double>(SDL_GetPerformanceFrequency());
-      Uint64 last = SDL_GetPerformanceCounter();
-      int due = 1;  // the first frame at once, so the window shows something straight away
+      Uint64 last = 0;
+      // The first frame runs at once, so the window shows something straight away; the clock
+      // starts when it has been shown, so loading the first pictures is not caught up on.
+      int due = 1;
+      bool started = false;
 
       while (!quit) {
         int ww = 0, wh = 0, pw = 0, ph = 0;
@@ -110,7 +113,9 @@ int run_window(rt::World& world, const FrontEndOptions& options) {
         }
 
         Uint64 now = SDL_GetPerformanceCounter();
-        due = clock.advance(static_cast<std::uint64_t>(static_cast<double>(now - last) * tick));
+        due = started ? clock.advance(static_cast<std::uint64_t>(static_cast<double>(now - last) * tick))
+                      : 0;
+        started = true;
         last = now;
         if (due == 0) {
           // Sleep for the whole milliseconds until the next frame is due. Waking late costs
