@@ -94,8 +94,9 @@ int run_window(rt::World& world, const FrontEndOptions& options) {
         int ww = 0, wh = 0, pw = 0, ph = 0;
         SDL_GetWindowSize(w.window, &ww, &wh);
         SDL_GetRendererOutputSize(w.renderer, &pw, &ph);
-        input.set_window_size(ww, wh);
-        canvas.set_output(Letterbox::fit(pw, ph));
+        // A minimised window may report no size; keep the last fit until it has one again.
+        if (ww > 0 && wh > 0) input.set_window_size(ww, wh);
+        if (pw > 0 && ph > 0) canvas.set_output(Letterbox::fit(pw, ph));
 
         SDL_Event e;
         while (SDL_PollEvent(&e)) {

@@ -62,7 +62,9 @@ void SdlSound::play(std::string_view name, int priority, bool loop) {
       if (!m) SDL_Log("Sound: cannot load \"%.*s\"", static_cast<int>(name.size()), name.data());
       it = music_.emplace(std::string(name), m).first;
     }
-    if (it->second) Mix_PlayMusic(it->second.get(), -1);
+    if (!it->second) return;
+    if (Mix_PlayingMusic() && music_playing_ == name) return;
+    if (Mix_PlayMusic(it->second.get(), -1) == 0) music_playing_ = name;
     return;
   }
   Mix_Chunk* c = chunk(name);
@@ -79,6 +81,7 @@ void SdlSound::stop_all() {
   if (!open_) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
+  music_playing_.clear();
   for (auto& c : channels_) c.playing = false;
 }
 

@@ -18,8 +18,8 @@ namespace sdl {
 
 // Sound through SDL2_mixer. Effects play on a fixed set of mixer channels, each remembering the
 // priority of what it plays, so a full table gives way by the rule of choose_channel. A looping
-// sound is the music: it streams on the mixer's music track, one at a time, and a new loop
-// replaces the old one. Sounds load from the asset folder on first use; a missing file plays as
+// sound is the music: it streams on the mixer's music track, one at a time; a new loop replaces
+// the old one, and asking again for the loop already playing leaves it playing undisturbed. Sounds load from the asset folder on first use; a missing file plays as
 // silence (logged once).
 //
 // With no sound device the mixer cannot open; the audio subsystem is then restarted with SDL's
@@ -52,6 +52,7 @@ class SdlSound final : public rt::Sound {
   bool open_ = false;
   std::vector<ChannelState> channels_;
   std::uint64_t plays_ = 0;
+  std::string music_playing_;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>, std::less<>> chunks_;
   std::map<std::string, std::unique_ptr<Mix_Music, MusicDeleter>, std::less<>> music_;
 };

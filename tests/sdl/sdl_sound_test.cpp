@@ -72,7 +72,7 @@ TEST_F(DiskSound, ASoundPlaysOnceAndStopAllSilencesIt) {
     sdl::SdlSound sound(sdl::AssetPaths(dir.path()));
     ASSERT_EQ(sound.driver(), "disk");
     sound.play("woo", 1, false);
-    SDL_Delay(500);
+    SDL_Delay(800);
   }
   played = sounding_frames();
   {
@@ -82,7 +82,7 @@ TEST_F(DiskSound, ASoundPlaysOnceAndStopAllSilencesIt) {
     SDL_Delay(500);
   }
   stopped = sounding_frames();
-  // The whole 0.3 s sound (give or take a buffer), played once: not repeated in the 0.5 s.
+  // The whole 0.3 s sound (give or take a buffer), played once: not repeated in the 0.8 s.
   EXPECT_GT(played, kRate * 0.25);
   EXPECT_LT(played, kRate * 0.4);
   EXPECT_LT(stopped, played / 3);
@@ -92,9 +92,11 @@ TEST_F(DiskSound, ALoopKeepsPlayingPastItsEnd) {
   {
     sdl::SdlSound sound(sdl::AssetPaths(dir.path()));
     sound.play("music", 0, true);
-    SDL_Delay(500);
+    SDL_Delay(300);
+    sound.play("music", 0, true);  // already playing: goes on
+    SDL_Delay(300);
   }
-  EXPECT_GT(sounding_frames(), kRate * 0.3);  // the 0.1 s tune, several times over
+  EXPECT_GT(sounding_frames(), kRate * 0.45);  // the 0.1 s tune, several times over
 }
 
 TEST(SoundFallback, NoSoundDeviceFallsBackToTheSilentDriver) {
