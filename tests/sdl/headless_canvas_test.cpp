@@ -265,3 +265,64 @@ TEST_F(HeadlessCanvas, ScreenshotToAFolderThatDoesNotExistFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// The canvas on a larger output, as in a resized or high-DPI window.
+class ScaledCanvas : public ::testing::Test {
+ protected:
+  void make(int w, int h) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    canvas = std::make_unique<sdl::SdlCanvas>(renderer, catalogue, sdl::AssetPaths(assets.path()));
+    canvas->set_output(sdl::Letterbox::fit(w, h));
+    canvas->begin_frame();
+  }
+  void TearDown() override {
+    canvas.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+  rt::Rgb at(int x, int y) {
+    SDL_RenderFlush(renderer);
+    auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    Uint8 r, g, b;
+    SDL_GetRGB(reinterpret_cast<const std::uint32_t*>(row)[x], surface->format, &r, &g, &b);
+    return {r, g, b};
+  }
+
+  sdl_test::TempDir assets;
+  rt::SpriteCatalogue catalogue{kSprites};
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<sdl::SdlCanvas> canvas;
+};
+
+TEST_F(ScaledCanvas, DrawsInsideTheLetterboxAndLeavesTheBarsBlack) {
+  std::filesystem::create_directories(assets.path() / "png");
+  write_png(assets.path() / "png" / "bg_0.png", 480, 800, {0, 0, 255});
+  make(1200, 1000);  // scale 1.25, screen at x 300..900
+  canvas->background("bg", 0, 0);
+  canvas->background("bg", -100, 0);  // reaches over the left bar: clipped
+  EXPECT_TRUE(is_black(at(299, 500)));
+  EXPECT_EQ(at(300, 500), (rt::Rgb{0, 0, 255}));
+  EXPECT_EQ(at(899, 999), (rt::Rgb{0, 0, 255}));
+  EXPECT_TRUE(is_black(at(900, 500)));
+}
+
+TEST_F(ScaledCanvas, LargeOutputsUseTheDoubleSizePictures) {
+  std::filesystem::create_directories(assets.path() / "png");
+  std::filesystem::create_directories(assets.path() / "png@2x");
+  write_png(assets.path() / "png" / "spr_two_0.png", 10, 10, {255, 0, 0});
+  write_png(assets.path() / "png@2x" / "spr_two_0.png", 20, 20, {0, 255, 0});
+  make(960, 1600);  // scale 2
+  canvas->sprite("spr_two", 0, 100, 100, 1, 1, 0, rt::kWhite, 1);
+  EXPECT_TRUE(is_green(at(200, 200)));
+  EXPECT_TRUE(is_green(at(191, 191)));  // the 10 x 10 sprite covers 20 x 20 pixels
+  EXPECT_TRUE(is_black(at(189, 200)));
+  EXPECT_TRUE(is_black(at(211, 200)));
+}
+
+}  // namespace
