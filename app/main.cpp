@@ -1,14 +1,21 @@
-// toffelix: the game. With --headless it plays a script of input without a window and prints
-// the final state as JSON (see the README); otherwise it opens the game's window.
+// toffelix: the game. It opens the game's window; with --headless it plays a script of input
+// without one and prints the final state as JSON (see the README).
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "app/options.h"
+#include "game/art/sprites.h"
 #include "headless/script.h"
 #include "headless/session.h"
+#include "platform/sdl/front_end.h"
+#include "platform/sdl/headless_renderer.h"
+#include "platform/sdl/sdl_links.h"
+#include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/storage_folder.h"
 
 namespace {
 
@@ -17,35 +24,78 @@ std::uint64_t fresh_seed() {
       std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
-int run_headless(const app::Options& o) {
-  std::vector<headless::ScriptLine> script;
-  if (!o.script_file.empty()) {
-    std::ifstream in(o.script_file);
-    if (!in) {
-      std::cerr << "toffelix: cannot read script " << o.script_file << "\n";
-      return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    if (!headless::parse_script(text.str(), script, error)) {
-      std::cerr << "toffelix: " << error << "\n";
-      return 2;
-    }
-  }
+headless::SessionOptions session_options(const app::Options& o) {
   headless::SessionOptions so;
   so.seed = o.seed.value_or(fresh_seed());
   so.system = o.system;
   so.data_dir = o.data_dir;
   so.start_room = o.room;
   so.start_level = o.level;
-  headless::Session session(so);
+  return so;
+}
+
+bool read_script(const std::string& file, std::vector<headless::ScriptLine>& script) {
+  std::ifstream in(file);
+  if (!in) {
+    std::cerr << "toffelix: cannot read script " << file << "\n";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  if (!headless::parse_script(text.str(), script, error)) {
+    std::cerr << "toffelix: " << error << "\n";
+    return false;
+  }
+  return true;
+}
+
+int run_headless(const app::Options& o) {
+  std::vector<headless::ScriptLine> script;
+  if (!o.script_file.empty() && !read_script(o.script_file, script)) return 2;
+  bool pictures = !o.screenshot.empty();
+  for (const auto& line : script)
+    pictures = pictures || line.kind == headless::ScriptLine::Kind::screenshot;
+
+  headless::Session session(session_options(o));
+  // Pictures are drawn only when a screenshot is asked for; the run is the same either way.
+  std::unique_ptr<sdl::HeadlessRenderer> renderer;
+  if (pictures) {
+    renderer = std::make_unique<sdl::HeadlessRenderer>(game::sprites());
+    session.draw_into(&renderer->canvas());
+  }
+  auto screenshot = [&](const std::string& file) {
+    if (!renderer || !renderer->save_png(file))
+      std::cerr << "toffelix: could not write screenshot " << file << "\n";
+  };
   session.start();
-  headless::run_script(session, script, {});
+  headless::run_script(session, script, screenshot);
   if (o.frames && session.world().frame() < static_cast<std::uint64_t>(*o.frames))
-    session.frames(static_cast<int>(*o.frames - static_cast<int>(session.world().frame())));
+    session.frames(*o.frames - static_cast<int>(session.world().frame()));
+  if (!o.screenshot.empty()) screenshot(o.screenshot);
   std::cout << session.state_json() << "\n";
   return 0;
+}
+
+int run_game(const app::Options& o) {
+  sdl::SdlLibrary library;
+  if (!library.ok()) {
+    std::cerr << "toffelix: SDL could not start\n";
+    return 1;
+  }
+  headless::SessionOptions so = session_options(o);
+  const auto folder = sdl::storage_folder(o.data_dir);
+  so.data_dir = folder.string();
+  so.journal_file = (folder / "services-journal.jsonl").string();
+  headless::Session session(so);
+  sdl::SdlSound sound(sdl::AssetPaths::from_environment());
+  sdl::SdlLinks links(/*dialogs=*/true);
+  session.use_sound(sound);
+  session.use_links(links);
+  session.start();
+  sdl::FrontEndOptions fe;
+  if (o.frames) fe.frames = static_cast<std::uint64_t>(*o.frames);
+  return sdl::run_window(session.world(), fe);
 }
 
 }  // namespace
@@ -61,7 +111,5 @@ int main(int argc, char** argv) {
     std::cout << app::kUsage;
     return 0;
   }
-  if (options.headless) return run_headless(options);
-  std::cerr << "toffelix: this build has no window yet; run with --headless\n";
-  return 2;
+  return options.headless ? run_headless(options) : run_game(options);
 }

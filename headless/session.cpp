@@ -41,6 +41,7 @@ Session::Session(SessionOptions options)
   bundle_ = std::make_unique<rt::DiskFileStore>(
       options_.asset_dir.empty() ? default_asset_dir() : options_.asset_dir);
   sv.bundle = bundle_.get();
+  journal_.append_to(options_.journal_file);
   world_->set_context(&game_);
   game::add_rooms(*world_);
 }
@@ -62,6 +63,7 @@ void Session::start() {
 }
 
 void Session::frames(int n) {
+  if (canvas_) return frames(n, *canvas_);
   for (int i = 0; i < n && !world_->game_ended(); ++i) world_->step_frame();
 }
 

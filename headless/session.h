@@ -22,6 +22,7 @@ struct SessionOptions {
   std::string data_dir;  // the storage folder; empty keeps the saved files in memory
   rt::FileStore* files = nullptr;  // or this store (tests share one between two launches)
   std::string asset_dir;  // where Languages.ini is; empty: TOFFELIX_ASSETS or the build's folder
+  std::string journal_file;  // the services journal is also appended here (JSON Lines)
   std::optional<std::string> start_room;  // start there after the start-up, as a player would
   std::optional<int> start_level;
 };
@@ -38,8 +39,9 @@ class Session {
   // Runs the start-up controller and enters the first screen (or the asked-for room).
   void start();
 
-  // Frames, with or without pictures.
+  // Frames, with or without pictures. Without a canvas they draw into draw_into()'s, if any.
   void frames(int n = 1);
+  void draw_into(rt::Canvas* canvas) { canvas_ = canvas; }
   void frames(int n, rt::Canvas& canvas);
   // Input at logical coordinates; each takes effect in the next frame.
   void press(double x, double y);
@@ -81,6 +83,7 @@ class Session {
   standins::FixedClock clock_;
   rt::RecordingDebugLog log_;
   std::unique_ptr<rt::FileStore> own_files_;
+  rt::Canvas* canvas_ = nullptr;
   std::unique_ptr<rt::FileStore> bundle_;
 };
 
