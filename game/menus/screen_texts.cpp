@@ -39,19 +39,19 @@ const rt::ObjectType& credits_text() {
     rt::ObjectType t{"credits_text"};
     t.on_draw = [](rt::World& w, rt::Instance& self) {
       static constexpr Line lines[] = {
-          {"font2", "Credits", 70},
-          {"font1", "Made by", 140},
-          {"font0", "the Toffelix team", 172},
-          {"font1", "Libraries", 234},
-          {"font0", "SDL2, SDL2_image, SDL2_ttf", 266},
-          {"font0", "and SDL2_mixer: zlib licence", 298},
-          {"font1", "Font", 360},
-          {"font0", "DejaVu fonts: free licence,", 392},
-          {"font0", "derived from Bitstream Vera", 424},
-          {"font1", "Tests", 486},
-          {"font0", "GoogleTest: BSD 3-Clause", 518},
-          {"font0", "licence, used for testing,", 550},
-          {"font0", "not shipped with the game", 582},
+          {"font2", "Credits", 56},
+          {"font1", "Made by", 116},
+          {"font0", "the Toffelix team", 146},
+          {"font1", "Libraries", 202},
+          {"font0", "SDL2, SDL2_image, SDL2_ttf", 232},
+          {"font0", "and SDL2_mixer: zlib licence", 262},
+          {"font1", "Font", 318},
+          {"font0", "DejaVu fonts: free licence,", 348},
+          {"font0", "derived from Bitstream Vera", 378},
+          {"font1", "Tests", 434},
+          {"font0", "GoogleTest: BSD 3-Clause", 464},
+          {"font0", "licence, used for testing,", 494},
+          {"font0", "not shipped with the game", 524},
       };
       draw_lines(w, self.x, lines, std::size(lines));
     };

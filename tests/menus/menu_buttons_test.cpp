@@ -204,3 +204,22 @@ TEST(GameServicesButtons, ShowTheirScreensWithoutALogin) {
 }
 
 }  // namespace
+
+namespace {
+
+// The credits name who made the game and what it ships with, under which licence.
+TEST(CreditsScreen, NamesTheTeamTheFontAndTheLibrariesWithTheirLicences) {
+  headless::Session s;
+  s.start();
+  ASSERT_TRUE(tap_button(s, "obj_credits"));
+  rt::RecordingCanvas canvas;
+  s.frames(1, canvas);
+  std::string all;
+  for (const auto* t : canvas.texts()) all += t->text + "\n";
+  for (const char* words : {"the Toffelix team", "SDL2, SDL2_image, SDL2_ttf", "SDL2_mixer",
+                            "zlib licence", "DejaVu fonts: free licence", "Bitstream Vera",
+                            "GoogleTest", "not shipped"})
+    EXPECT_NE(all.find(words), std::string::npos) << words;
+}
+
+}  // namespace
