@@ -32,8 +32,7 @@ void tap(rt::World& w, rt::Instance& self) {
 // skipped level, nothing for a level not won.
 void draw_star_mark(rt::World& w, const rt::Instance& self, int star) {
   if (star < 1 || star > 4) return;
-  w.canvas().sprite("spr_star", star - 1, self.x, self.y - kStarMarkRise, 1, 1, 0, rt::kWhite,
-                    1);
+  w.canvas().sprite("spr_star", star - 1, self.x, self.y - kStarMarkRise, 1, 1, 0, rt::kWhite, 1);
 }
 
 void draw(rt::World& w, rt::Instance& self) {

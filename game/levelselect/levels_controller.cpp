@@ -34,9 +34,8 @@ void draw(rt::World& w, rt::Instance& self) {
   rt::Canvas& c = w.canvas();
   c.text("font1", pack_name(pack_of_page(g.page)), self.x, self.y - 5, g.c_choco,
          rt::HAlign::center, rt::VAlign::middle);
-  c.text("font1",
-         "Stars collected: " + std::to_string(g.collectstars) + denominator(g.page), self.x,
-         self.y + 20, g.c_choco, rt::HAlign::center, rt::VAlign::middle);
+  c.text("font1", "Stars collected: " + std::to_string(g.collectstars) + denominator(g.page),
+         self.x, self.y + 20, g.c_choco, rt::HAlign::center, rt::VAlign::middle);
 }
 
 }  // namespace

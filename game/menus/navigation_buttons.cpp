@@ -8,8 +8,7 @@ namespace game {
 
 namespace {
 
-rt::ObjectType goes_to(const char* name, const char* sprite, const char* label,
-                       const char* room) {
+rt::ObjectType goes_to(const char* name, const char* sprite, const char* label, const char* room) {
   rt::ObjectType t = menu_button(name, sprite, label);
   t.on_tap = [room](rt::World& w, rt::Instance&) { w.goto_room(room); };
   return t;
@@ -27,8 +26,8 @@ const rt::ObjectType& obj_play() {
 }
 
 const rt::ObjectType& obj_credits() {
-  static const rt::ObjectType t = goes_to("obj_credits", "spr_icon_credits", "Credits",
-                                          kCreditsRoom);
+  static const rt::ObjectType t =
+      goes_to("obj_credits", "spr_icon_credits", "Credits", kCreditsRoom);
   return t;
 }
 

@@ -8,8 +8,8 @@ inline constexpr const char* kNewWindow = "_blank";
 
 }  // namespace
 
-std::string share_link(const std::string& address, const std::string& path,
-                       const std::string& key, const std::string& value) {
+std::string share_link(const std::string& address, const std::string& path, const std::string& key,
+                       const std::string& value) {
   return address + path + "?" + key + "=" + value;
 }
 

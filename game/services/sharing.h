@@ -18,7 +18,7 @@ void show_rating_prompt(Game& game);
 
 // A share link: address, path, then "?key=value". The value goes in as it is: the values the
 // game sends are its own fixed texts, joined the way the share pages have always received them.
-std::string share_link(const std::string& address, const std::string& path,
-                       const std::string& key, const std::string& value);
+std::string share_link(const std::string& address, const std::string& path, const std::string& key,
+                       const std::string& value);
 
 }  // namespace game

@@ -36,9 +36,8 @@ std::vector<const rt::Instance*> buttons(headless::Session& s) {
 }
 
 TEST(ButtonLayout, EveryButtonFitsTheScreenAndAThumbAndStandsClear) {
-  const char* rooms[] = {game::kMainMenu,  game::kLevelSelect, game::kCreditsRoom,
-                         game::kResetRoom, game::kGameRoom,    game::kWinRoom,
-                         game::kFailRoom};
+  const char* rooms[] = {game::kMainMenu, game::kLevelSelect, game::kCreditsRoom, game::kResetRoom,
+                         game::kGameRoom, game::kWinRoom,     game::kFailRoom};
   for (const char* room : rooms) {
     SCOPED_TRACE(room);
     headless::SessionOptions o;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "game/menus/sound_button.h"
@@ -216,9 +215,9 @@ TEST(CreditsScreen, NamesTheTeamTheFontAndTheLibrariesWithTheirLicences) {
   s.frames(1, canvas);
   std::string all;
   for (const auto* t : canvas.texts()) all += t->text + "\n";
-  for (const char* words : {"the Toffelix team", "SDL2, SDL2_image, SDL2_ttf", "SDL2_mixer",
-                            "zlib licence", "DejaVu fonts: free licence", "Bitstream Vera",
-                            "GoogleTest", "not shipped"})
+  for (const char* words :
+       {"the Toffelix team", "SDL2, SDL2_image, SDL2_ttf", "SDL2_mixer", "zlib licence",
+        "DejaVu fonts: free licence", "Bitstream Vera", "GoogleTest", "not shipped"})
     EXPECT_NE(all.find(words), std::string::npos) << words;
 }
 

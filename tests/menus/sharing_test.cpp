@@ -19,8 +19,8 @@ std::string facebook_page() {
 
 // The share text goes in unencoded: its blanks and colon, and the link's own characters.
 std::string twitter_page() {
-  return settings().twitter_address + "/home?status=The best game: " +
-         settings().android.store_link;
+  return settings().twitter_address +
+         "/home?status=The best game: " + settings().android.store_link;
 }
 
 TEST(Sharing, BothShareButtonsSendTheAndroidStorePageOnEverySystem) {
