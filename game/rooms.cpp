@@ -5,6 +5,14 @@
 #include "game/flow/gameplay.h"
 #include "game/flow/skip.h"
 #include "game/game.h"
+#include "game/levelselect/levels_controller.h"
+#include "game/levelselect/page_arrows.h"
+#include "game/menus/game_services_buttons.h"
+#include "game/menus/navigation_buttons.h"
+#include "game/menus/screen_texts.h"
+#include "game/menus/share_buttons.h"
+#include "game/menus/sound_button.h"
+#include "game/progress/reset.h"
 
 namespace game {
 
@@ -25,12 +33,36 @@ rt::Room room(const char* name, const char* screen_view,
 void add_rooms(rt::World& w) {
   w.add_room(room(kGameRoom, "ingame",
                   {{&leveling(), 0, 0}, {&obj_restart2(), 444, 36}, {&obj_skip(), 84, 36}}));
-  w.add_room(room(kMainMenu, "main menu", {}));
-  w.add_room(room(kCreditsRoom, "credits", {}));
-  w.add_room(room(kResetRoom, "Game reset", {}));
+  // The main menu: play under the title lines (which rest near y 190 and 260), then three rows
+  // of round buttons, each with its label below it.
+  w.add_room(room(kMainMenu, "main menu",
+                  {{&menu_backdrop(), 0, 0},
+                   {&obj_play(), 240, 350},
+                   {&obj_sound(), 100, 450},
+                   {&obj_achievements(), 240, 450},
+                   {&obj_leaderboard(), 380, 450},
+                   {&obj_credits(), 100, 570},
+                   {&obj_rate(), 240, 570},
+                   {&obj_resetall(), 380, 570},
+                   {&obj_facebook(), 100, 690},
+                   {&obj_google(), 240, 690},
+                   {&obj_exit(), 380, 690}}));
+  w.add_room(room(kCreditsRoom, "credits",
+                  {{&menu_backdrop(), 0, 0}, {&credits_text(), 240, 0}, {&obj_back(), 240, 690}}));
+  w.add_room(room(kResetRoom, "Game reset",
+                  {{&menu_backdrop(), 0, 0},
+                   {&reset_text(), 120, 470},
+                   {&obj_yes(), 120, 470},
+                   {&obj_no(), 360, 470}}));
   w.add_room(room(kWinRoom, "WIN", {}));
   w.add_room(room(kFailRoom, "FAILED", {}));
-  w.add_room(room(kLevelSelect, "level select", {}));
+  // The level select: the page's 50 buttons fill the screen from y 96 down; the controller's
+  // two lines of text stand between the page arrows above them.
+  w.add_room(room(kLevelSelect, "level select",
+                  {{&menu_backdrop(), 0, 0},
+                   {&Levels(), 240, 40},
+                   {&obj_bal(), 40, 48},
+                   {&obj_jobb(), 440, 48}}));
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ constexpr rt::SpriteInfo kSprites[] = {
     // Buttons.
     {"spr_button", 1, 200, 80, 100, 40},
     {"spr_button_small", 1, 80, 80, 40, 40},
-    {"spr_levelbutton", 1, 88, 64, 44, 32},
+    {"spr_levelbutton", 1, 80, 64, 40, 32},  // fills its column of the level select
     {"spr_star", 4, 64, 22, 32, 11},
     {"spr_arrow", 1, 72, 72, 36, 36},
     {"spr_restart", 1, 72, 72, 36, 36},

@@ -73,9 +73,9 @@ def button_small(_frame):
 
 def level_button(_frame):
     # Pale, nearly white, so that the tint the level select gives it shows its true colour.
-    svg = Svg(88, 64)
+    svg = Svg(80, 64)
     tones = ("#f4f4f4", "#c9c9c9", "#ffffff")
-    svg.add(candy_button(svg, 3, 3, 82, 58, tones, radius=16))
+    svg.add(candy_button(svg, 3, 3, 74, 58, tones, radius=16))
     return svg
 
 
