@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "game/flow/fail_screen.h"
 #include "game/flow/gameplay.h"
+#include "game/flow/win_screen.h"
 #include "game/game.h"
 
 namespace game {
@@ -26,8 +28,14 @@ void add_rooms(rt::World& w) {
   w.add_room(room(kMainMenu, "main menu", {}));
   w.add_room(room(kCreditsRoom, "credits", {}));
   w.add_room(room(kResetRoom, "Game reset", {}));
-  w.add_room(room(kWinRoom, "WIN", {}));
-  w.add_room(room(kFailRoom, "FAILED", {}));
+  w.add_room(room(kWinRoom, "WIN",
+                  {{&obj_win(), kWinX, kWinY},
+                   {&obj_next(), kNextX, kNextY},
+                   {&obj_main_win(), kMainWinX, kMainWinY}}));
+  w.add_room(room(kFailRoom, "FAILED",
+                  {{&obj_fail(), kFailX, kFailY},
+                   {&obj_restart(), kRetryX, kRetryY},
+                   {&obj_main(), kMainX, kMainY}}));
   w.add_room(room(kLevelSelect, "level select", {}));
 }
 
