@@ -24,8 +24,8 @@ rt::ObjectType labelled_button(const char* name, const char* sprite, const char*
 
 void draw_own_picture(rt::World& world, const rt::Instance& self) {
   world.canvas().sprite(self.type->sprite, static_cast<int>(self.image_index), self.x, self.y,
-                        self.image_xscale, self.image_yscale, self.image_angle,
-                        self.image_blend, self.image_alpha);
+                        self.image_xscale, self.image_yscale, self.image_angle, self.image_blend,
+                        self.image_alpha);
 }
 
 }  // namespace game

@@ -182,9 +182,9 @@ void starsave(rt::World& world) {
   g.csillagok.assign(g.stars.begin(), g.stars.end());
   if (game.services.files) {
     rt::IniDocument doc;
-    doc.set("Lists", "0",
-            rt::format_number_list(std::vector<std::int64_t>(g.csillagok.begin(),
-                                                             g.csillagok.end())));
+    doc.set(
+        "Lists", "0",
+        rt::format_number_list(std::vector<std::int64_t>(g.csillagok.begin(), g.csillagok.end())));
     write_whole(game, kStarsFile, doc);
   }
   g.csillagok.clear();

@@ -60,16 +60,18 @@ TEST(DamagedProgressFile, EachValueReadsAsItsDefaultAndTheNextSaveRepairsTheFile
       {"level 0", "[level]\nlevel=0\n", {}},
       {"trailing garbage", "[points]\npoints=12abc\n[level]\nlevel=5 6\n[pie]\npie=7.5\n", {}},
       {"overflow", "[points]\npoints=99999999999999999999\n[combo]\ncombo=2147483648\n", {}},
-      {"beyond any real total", "[muffin]\nmuffin=1000000001\n[wins]\nwins=1000000000\n",
+      {"beyond any real total",
+       "[muffin]\nmuffin=1000000001\n[wins]\nwins=1000000000\n",
        {{"wins", 1000000000}}},
       {"a sound flag not 0 or 1", "[zene]\nzene=2\n", {}},
-      {"a level past the end of content", "[level]\nlevel=602\n[combo]\ncombo=8\n",
-       {{"combo", 8}}},
+      {"a level past the end of content", "[level]\nlevel=602\n[combo]\ncombo=8\n", {{"combo", 8}}},
       {"the end of content", "[level]\nlevel=601\n", {{"level", 601}}},
       {"signs and blanks", "[points]\n points = +250 \n[fails]\nfails=-0\n", {{"points", 250}}},
-      {"CRLF line ends", "[level]\r\nlevel=40\r\n[zene]\r\nzene=0\r\n",
+      {"CRLF line ends",
+       "[level]\r\nlevel=40\r\n[zene]\r\nzene=0\r\n",
        {{"level", 40}, {"zene", 0}}},
-      {"binary bytes", bytes("\xff\xfe\x00[level]\nlevel=\x01\x02\n[points]\npoints=77\n"),
+      {"binary bytes",
+       bytes("\xff\xfe\x00[level]\nlevel=\x01\x02\n[points]\npoints=77\n"),
        {{"points", 77}}},
       {"junk around good values",
        std::string(500000, '#') + "\n[level]\nlevel=57\n[noise]\n=\n[[x]]\n[winrec]\nwinrec=3\n",
@@ -117,8 +119,8 @@ TEST(DamagedStarsFile, EachEntryReadsOnItsOwnAndTheNextStarsaveWritesAll601) {
   for (int i = 1; i < 700; ++i) long_list += ",1";
   const struct {
     const char* what;
-    std::string file;                 // empty: no file
-    std::map<int, int> stars;         // level -> star value; the rest 0
+    std::string file;          // empty: no file
+    std::map<int, int> stars;  // level -> star value; the rest 0
     int collected;
     int others = 0;  // the star value of every other level
   } cases[] = {

@@ -17,14 +17,20 @@ struct Key {
   int fallback;
 };
 inline const std::vector<Key>& keys() {
-  static const std::vector<Key> k = {
-      {"level", &game::Globals::levelsave, 1},  {"points", &game::Globals::allpoints, 0},
-      {"combo", &game::Globals::maxcombo, 0},   {"zene", &game::Globals::zene, 1},
-      {"muffin", &game::Globals::muffin, 0},    {"biscuit", &game::Globals::biscuit, 0},
-      {"pie", &game::Globals::pie, 0},          {"cookie", &game::Globals::cookie, 0},
-      {"choco", &game::Globals::choco, 0},      {"icecream", &game::Globals::icecream, 0},
-      {"fails", &game::Globals::fails, 0},      {"wins", &game::Globals::wins, 0},
-      {"failrec", &game::Globals::failrecord, 0}, {"winrec", &game::Globals::winrecord, 0}};
+  static const std::vector<Key> k = {{"level", &game::Globals::levelsave, 1},
+                                     {"points", &game::Globals::allpoints, 0},
+                                     {"combo", &game::Globals::maxcombo, 0},
+                                     {"zene", &game::Globals::zene, 1},
+                                     {"muffin", &game::Globals::muffin, 0},
+                                     {"biscuit", &game::Globals::biscuit, 0},
+                                     {"pie", &game::Globals::pie, 0},
+                                     {"cookie", &game::Globals::cookie, 0},
+                                     {"choco", &game::Globals::choco, 0},
+                                     {"icecream", &game::Globals::icecream, 0},
+                                     {"fails", &game::Globals::fails, 0},
+                                     {"wins", &game::Globals::wins, 0},
+                                     {"failrec", &game::Globals::failrecord, 0},
+                                     {"winrec", &game::Globals::winrecord, 0}};
   return k;
 }
 

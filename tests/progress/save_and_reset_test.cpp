@@ -12,7 +12,7 @@
 #include "runtime/storage/number_list.h"
 #include "tests/progress/progress_format.h"
 #include "tests/storage/temp_folder.h"
-#include "tests/support/configparser.h"
+#include "tests/support/configparser_dump.h"
 #include "tests/support/counting_store.h"
 #include "tests/support/screens.h"
 
@@ -22,7 +22,7 @@ using testing_support::kProgressFile;
 using testing_support::kStarsFile;
 
 const std::map<std::string, int> kProgress = {
-    {"level", 40},   {"points", 12345}, {"combo", 9}, {"zene", 1}, {"muffin", 5000},
+    {"level", 40},   {"points", 12345}, {"combo", 9},   {"zene", 1},   {"muffin", 5000},
     {"biscuit", 10}, {"pie", 20},       {"cookie", 30}, {"choco", 40}, {"icecream", 50},
     {"fails", 2},    {"wins", 3},       {"failrec", 6}, {"winrec", 8}};
 
@@ -142,10 +142,8 @@ TEST(Reset, BackToLevelOneWithoutPointsOrStarsKeepingTheRest) {
   EXPECT_EQ(store.files.files[kStarsFile], stars_text(std::vector<std::int64_t>(601, 0)));
   const auto& settings = game::build_settings();
   EXPECT_EQ(s.journal().count("game_services", "post_score", {settings.lb_star_total, "0"}), 1);
-  EXPECT_EQ(s.journal().count("game_services", "post_score", {settings.android.lb_level, "1"}),
-            1);
-  EXPECT_EQ(s.journal().count("game_services", "post_score", {settings.android.lb_points, "0"}),
-            1);
+  EXPECT_EQ(s.journal().count("game_services", "post_score", {settings.android.lb_level, "1"}), 1);
+  EXPECT_EQ(s.journal().count("game_services", "post_score", {settings.android.lb_points, "0"}), 1);
 
   headless::Session next(over(store));
   next.start();

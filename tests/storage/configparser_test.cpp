@@ -7,7 +7,7 @@
 #include "runtime/storage/key_value_file.h"
 #include "runtime/storage/number_list.h"
 #include "tests/storage/temp_folder.h"
-#include "tests/support/configparser.h"
+#include "tests/support/configparser_dump.h"
 
 // The saved files are ordinary INI text: a person's tools must read them as we do.
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "runtime/storage/file_store.h"
-#include "runtime/storage/memory_file_store.h"
 #include "runtime/storage/ini_document.h"
+#include "runtime/storage/memory_file_store.h"
 
 namespace testing_support {
 

@@ -38,7 +38,8 @@ TEST_F(BothScreens, WithSoundOffTheyStopAllSoundsAndPlayNothing) {
 TEST_F(BothScreens, TheInGameDisplayGoesWithTheLevel) {
   for (bool won : {true, false}) {
     // A display that survived the room change would still be removed by the screen.
-    session().world().run([&] { session().world().create(game::gui_draw(), 0, 0).persistent = true; });
+    session().world().run(
+        [&] { session().world().create(game::gui_draw(), 0, 0).persistent = true; });
     if (won)
       win(3, 1);
     else
@@ -78,7 +79,8 @@ TEST_F(BothScreens, ButtonsAreLargeEnoughInsideTheScreenApartAndLabelled) {
     EXPECT_EQ(boxes.size(), 2u);
     rt::RecordingCanvas canvas;
     session().frames(1, canvas);
-    for (const char* label : screen.labels) EXPECT_EQ(canvas.texts_equal(label).size(), 1u) << label;
+    for (const char* label : screen.labels)
+      EXPECT_EQ(canvas.texts_equal(label).size(), 1u) << label;
   }
 }
 

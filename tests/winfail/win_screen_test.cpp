@@ -1,9 +1,10 @@
 // The win screen: the stars by the taps left, the next-level gate, the main-menu button, the
 // streaks and what each step writes.
+#include "game/flow/win_screen.h"
+
 #include <gtest/gtest.h>
 
 #include "game/flow/gui_draw.h"
-#include "game/flow/win_screen.h"
 #include "game/services/settings.h"
 #include "runtime/recording_canvas.h"
 #include "runtime/storage/number_list.h"
@@ -26,9 +27,9 @@ TEST_F(WinScreen, StarsByTheTapsLeftOverWhateverTheLevelHeld) {
   const struct {
     int taps_left, held, stored, frame;
   } cases[] = {
-      {5, 0, 3, 2}, {2, 0, 3, 2}, {1, 0, 2, 1}, {0, 0, 1, 0},
-      {0, 3, 1, 0},  // a poorer replay still stores its own result and adds its stars
-      {2, 4, 3, 2},  // a win at a skipped level replaces the 4
+      {5, 0, 3, 2}, {2, 0, 3, 2}, {1, 0, 2, 1},
+      {0, 0, 1, 0}, {0, 3, 1, 0},  // a poorer replay still stores its own result and adds its stars
+      {2, 4, 3, 2},                // a win at a skipped level replaces the 4
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.taps_left << " taps left over " << c.held);
@@ -144,8 +145,7 @@ TEST_F(WinScreen, EachButtonLeavesWithTheWholeScreen) {
     session().press(next ? game::kNextX : game::kMainWinX, next ? game::kNextY : game::kMainWinY);
     session().frames(1);
     EXPECT_EQ(w.count(game::obj_win()), 1);
-    session().release(next ? game::kNextX : game::kMainWinX,
-                      next ? game::kNextY : game::kMainWinY);
+    session().release(next ? game::kNextX : game::kMainWinX, next ? game::kNextY : game::kMainWinY);
     session().frames(1);
     EXPECT_EQ(room(), next ? game::kGameRoom : game::kMainMenu);
     EXPECT_EQ(w.count(game::obj_win()) + w.count(game::obj_next()) + w.count(game::obj_main_win()),
