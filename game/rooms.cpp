@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "game/flow/fail_screen.h"
 #include "game/flow/gameplay.h"
 #include "game/flow/skip.h"
+#include "game/flow/win_screen.h"
 #include "game/game.h"
 #include "game/levelselect/levels_controller.h"
 #include "game/levelselect/page_arrows.h"
@@ -54,8 +56,14 @@ void add_rooms(rt::World& w) {
                    {&reset_text(), 120, 470},
                    {&obj_yes(), 120, 470},
                    {&obj_no(), 360, 470}}));
-  w.add_room(room(kWinRoom, "WIN", {}));
-  w.add_room(room(kFailRoom, "FAILED", {}));
+  w.add_room(room(kWinRoom, "WIN",
+                  {{&obj_win(), kWinX, kWinY},
+                   {&obj_next(), kNextX, kNextY},
+                   {&obj_main_win(), kMainWinX, kMainWinY}}));
+  w.add_room(room(kFailRoom, "FAILED",
+                  {{&obj_fail(), kFailX, kFailY},
+                   {&obj_restart(), kRetryX, kRetryY},
+                   {&obj_main(), kMainX, kMainY}}));
   // The level select: the page's 50 buttons fill the screen from y 96 down; the controller's
   // two lines of text stand between the page arrows above them.
   w.add_room(room(kLevelSelect, "level select",

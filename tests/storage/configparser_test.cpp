@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,33 +7,14 @@
 #include "runtime/storage/key_value_file.h"
 #include "runtime/storage/number_list.h"
 #include "tests/storage/temp_folder.h"
+#include "tests/support/configparser_dump.h"
 
-// The saved files are ordinary INI text: a person's tools must read them as we do. Python's
-// configparser stands in for those tools; the test is skipped where there is no python3.
+// The saved files are ordinary INI text: a person's tools must read them as we do.
 
 namespace {
 
-bool have_python() { return std::system("command -v python3 >/dev/null 2>&1") == 0; }
-
-// Every section, key and value configparser reads, one "section|key|value" line each.
-std::string configparser_dump(const std::filesystem::path& file) {
-  std::string command =
-      "python3 -c 'import configparser, sys\n"
-      "c = configparser.ConfigParser()\n"
-      "c.read_file(open(sys.argv[1], encoding=\"utf-8\"))\n"
-      "for s in c.sections():\n"
-      "    for k, v in c.items(s):\n"
-      "        print(s + \"|\" + k + \"|\" + v)' '" +
-      file.string() + "' 2>&1";
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return "popen failed";
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  ::pclose(pipe);
-  return out;
-}
+using testing_support::configparser_dump;
+using testing_support::have_python;
 
 TEST(ConfigParser, ReadsEverySectionAndKeyWeWrite) {
   if (!have_python()) GTEST_SKIP() << "python3 not found";

@@ -1,0 +1,31 @@
+#include "game/flow/labelled_button.h"
+
+#include <string>
+
+#include "game/art/sprites.h"
+
+namespace game {
+
+rt::ObjectType labelled_button(const char* name, const char* sprite, const char* label) {
+  rt::ObjectType t{name};
+  t.sprite = sprite;
+  if (const rt::SpriteInfo* info = sprites().find(sprite))
+    t.tap_box = {static_cast<double>(info->origin_x), static_cast<double>(info->origin_y),
+                 static_cast<double>(info->width - info->origin_x),
+                 static_cast<double>(info->height - info->origin_y)};
+  std::string text = label;
+  t.on_draw = [text](rt::World& w, rt::Instance& self) {
+    draw_own_picture(w, self);
+    w.canvas().text("font0", text, self.x, self.y, rt::kWhite, rt::HAlign::center,
+                    rt::VAlign::middle);
+  };
+  return t;
+}
+
+void draw_own_picture(rt::World& world, const rt::Instance& self) {
+  world.canvas().sprite(self.type->sprite, static_cast<int>(self.image_index), self.x, self.y,
+                        self.image_xscale, self.image_yscale, self.image_angle, self.image_blend,
+                        self.image_alpha);
+}
+
+}  // namespace game

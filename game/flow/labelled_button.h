@@ -1,0 +1,14 @@
+#pragma once
+
+#include "runtime/world.h"
+
+namespace game {
+
+// A button whose picture carries no words: it is drawn with its word label centred on it, in
+// font0, and takes taps over its whole picture. The caller adds the tap handler.
+rt::ObjectType labelled_button(const char* name, const char* sprite, const char* label);
+
+// Draws an instance's own picture as the runtime does for types without a draw handler.
+void draw_own_picture(rt::World& world, const rt::Instance& self);
+
+}  // namespace game

@@ -1,0 +1,182 @@
+// When the two files are written and what they hold: save in and out of the main menu, the
+// stars file after every kind of win, the reset, and files other INI readers read as we do.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/progress/progress_files.h"
+#include "game/progress/reset.h"
+#include "game/rooms.h"
+#include "game/services/settings.h"
+#include "headless/session.h"
+#include "runtime/storage/number_list.h"
+#include "tests/progress/progress_format.h"
+#include "tests/storage/temp_folder.h"
+#include "tests/support/configparser_dump.h"
+#include "tests/support/counting_store.h"
+#include "tests/support/screens.h"
+
+namespace {
+
+using testing_support::kProgressFile;
+using testing_support::kStarsFile;
+
+const std::map<std::string, int> kProgress = {
+    {"level", 40},   {"points", 12345}, {"combo", 9},   {"zene", 1},   {"muffin", 5000},
+    {"biscuit", 10}, {"pie", 20},       {"cookie", 30}, {"choco", 40}, {"icecream", 50},
+    {"fails", 2},    {"wins", 3},       {"failrec", 6}, {"winrec", 8}};
+
+std::string stars_text(const std::vector<std::int64_t>& stars) {
+  rt::IniDocument doc;
+  doc.set("Lists", "0", rt::format_number_list(stars));
+  return doc.serialize();
+}
+
+headless::SessionOptions over(rt::FileStore& files,
+                              rt::PhoneSystem system = rt::PhoneSystem::desktop) {
+  headless::SessionOptions o;
+  o.files = &files;
+  o.system = system;
+  return o;
+}
+
+void save(headless::Session& s) {
+  s.world().run([&] { game::save(s.world()); });
+}
+
+TEST(Save, InTheMainMenuItWritesTheSoundFlagAloneYetPostsEveryScore) {
+  const auto& settings = game::build_settings();
+  const struct {
+    rt::PhoneSystem system;
+    int scores;
+    const std::string& level_board;
+  } cases[] = {{rt::PhoneSystem::android, 11, settings.android.lb_level},
+               {rt::PhoneSystem::ios, 9, settings.ios.lb_level},
+               {rt::PhoneSystem::desktop, 0, settings.android.lb_level}};
+  for (const auto& c : cases) {
+    rt::MemoryFileStore files;
+    files.files[kProgressFile] = progress_test::progress_text(kProgress);
+    headless::Session s(over(files, c.system));
+    s.start();
+    ASSERT_EQ(s.world().room_name(), game::kMainMenu);
+    s.global().level_num = 55;
+    s.global().allpoints = 99999;
+    s.global().zene = 0;
+    s.journal().clear();
+    save(s);
+    auto expected = kProgress;
+    expected["zene"] = 0;
+    EXPECT_EQ(files.files[kProgressFile], progress_test::progress_text(expected));
+    EXPECT_EQ(s.global().levelsave, 40);
+    EXPECT_EQ(s.journal().count("game_services", "post_score"), c.scores);
+    if (c.scores > 0) {
+      EXPECT_EQ(s.journal().count("game_services", "post_score", {c.level_board, "55"}), 1);
+    }
+  }
+}
+
+TEST(Save, InTheMainMenuWithoutAFileItWritesOnlyTheSoundFlag) {
+  rt::MemoryFileStore files;
+  headless::Session s(over(files));
+  s.start();
+  s.global().zene = 0;
+  save(s);
+  EXPECT_EQ(files.files[kProgressFile], "[zene]\nzene=0\n");
+  // The next launch reads the flag and every other value at its default.
+  headless::Session next(over(files));
+  next.start();
+  EXPECT_EQ(next.global().zene, 0);
+  EXPECT_EQ(next.global().levelsave, 1);
+}
+
+TEST(StarsFile, HoldsExactly601ValuesAfterEveryWin) {
+  rt::MemoryFileStore files;
+  headless::Session s(over(files));
+  s.start();
+  for (int level : {1, 100, 300, 600, 601, 602}) {
+    SCOPED_TRACE(level);
+    s.global().level_num = level;
+    s.global().touch = 2;
+    testing_support::enter(s, game::kWinRoom);
+    auto text = rt::IniDocument::parse(files.files[kStarsFile]).text("Lists", "0");
+    ASSERT_TRUE(text);
+    auto list = rt::parse_number_list(*text);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->size(), 601u);
+    if (level <= 600) {
+      EXPECT_EQ((*list)[level], 3);
+    }
+    EXPECT_EQ((*list)[0], 0);
+  }
+}
+
+TEST(Reset, BackToLevelOneWithoutPointsOrStarsKeepingTheRest) {
+  testing_support::CountingStore store;
+  store.files.files[kProgressFile] = progress_test::progress_text(kProgress);
+  std::vector<std::int64_t> stars(601, 0);
+  stars[1] = 3;
+  stars[2] = 4;
+  stars[3] = 2;
+  store.files.files[kStarsFile] = stars_text(stars);
+  headless::Session s(over(store, rt::PhoneSystem::android));
+  s.start();
+  ASSERT_EQ(s.global().collectstars, 5);
+  s.global().page = 7;  // turned by the level-select arrows
+  testing_support::enter(s, game::kResetRoom);
+  s.world().run([&] { s.world().create(game::obj_yes(), 240, 500); });
+  s.journal().clear();
+  s.tap(240, 500);
+
+  const game::Globals& g = s.global();
+  EXPECT_EQ(s.world().room_name(), game::kMainMenu);
+  EXPECT_EQ(g.level_num, 1);
+  EXPECT_EQ(g.levelsave, 1);
+  EXPECT_EQ(g.allpoints, 0);
+  EXPECT_EQ(g.collectstars, 0);
+  EXPECT_EQ(g.page, 7);
+  for (int star : g.stars) EXPECT_EQ(star, 0);
+  auto kept = kProgress;
+  kept["level"] = 1;
+  kept["points"] = 0;
+  EXPECT_EQ(store.files.files[kProgressFile], progress_test::progress_text(kept));
+  EXPECT_EQ(store.files.files[kStarsFile], stars_text(std::vector<std::int64_t>(601, 0)));
+  const auto& settings = game::build_settings();
+  EXPECT_EQ(s.journal().count("game_services", "post_score", {settings.lb_star_total, "0"}), 1);
+  EXPECT_EQ(s.journal().count("game_services", "post_score", {settings.android.lb_level, "1"}), 1);
+  EXPECT_EQ(s.journal().count("game_services", "post_score", {settings.android.lb_points, "0"}), 1);
+
+  headless::Session next(over(store));
+  next.start();
+  EXPECT_EQ(next.global().levelsave, 1);
+  EXPECT_EQ(next.global().muffin, 5000);
+  EXPECT_EQ(next.global().winrecord, 8);
+  EXPECT_EQ(next.global().collectstars, 0);
+}
+
+TEST(SavedFiles, AreOrdinaryIniThatConfigparserReads) {
+  if (!testing_support::have_python()) GTEST_SKIP() << "python3 not found";
+  storage_test::TempFolder temp;
+  headless::SessionOptions o;
+  o.data_dir = temp.path().string();
+  headless::Session s(o);
+  s.start();
+  game::Globals& g = s.global();
+  g.allpoints = 480;
+  g.maxcombo = 4;
+  g.stars[4] = 4;
+  g.level_num = 12;
+  g.touch = 1;
+  g.points = 130;
+  testing_support::enter(s, game::kWinRoom);  // a first win beats the record: both files
+  std::string progress;
+  for (const auto& k : progress_test::keys())
+    progress += std::string(k.name) + "|" + k.name + "|" + std::to_string(g.*k.value) + "\n";
+  EXPECT_EQ(testing_support::configparser_dump(temp.path() / kProgressFile), progress);
+  EXPECT_EQ(testing_support::configparser_dump(temp.path() / kStarsFile),
+            "Lists|0|" +
+                rt::format_number_list(std::vector<std::int64_t>(g.stars.begin(), g.stars.end())) +
+                "\n");
+  EXPECT_EQ(g.levelsave, 12);
+}
+
+}  // namespace
