@@ -1,6 +1,9 @@
 #include "game/services/reminders.h"
 
+#include "game/progress/progress_files.h"
+
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -15,6 +18,31 @@ std::int64_t add_one_month(std::int64_t t) {
   year_month_day next = ymd + months{1};
   if (!next.ok()) next = year_month_day{next.year() / next.month() / last};
   return duration_cast<seconds>((sys_days{next} + time_of_day).time_since_epoch()).count();
+}
+
+void on_notification(rt::World& world, rt::Instance&, const rt::Notification& n) {
+  auto text = [&n](const char* key) {
+    auto it = n.find(key);
+    return it == n.end() ? std::string() : it->second;
+  };
+  Game& game = ctx(world);
+  // "status" is a number: 0 reports a failure.
+  const std::string status = text("status");
+  if (!status.empty() && std::strtod(status.c_str(), nullptr) == 0) {
+    game.services.log->line("Notification error: " + text("error"));
+    return;
+  }
+  if (text("type") == "register") return;
+  const std::string tag = text("data");
+  if (tag == "first_week")
+    game.money += world.random().range(10, 50);
+  else if (tag == "second_week")
+    game.money += world.random().range(50, 100);
+  else if (tag == "first_month")
+    game.money += 200;
+  else
+    return;
+  save(world);
 }
 
 void schedule_reminders(Game& game) {

@@ -59,6 +59,7 @@ const rt::ObjectType& variables() {
   static const rt::ObjectType type = [] {
     rt::ObjectType t{"variables"};
     t.on_create = start_up;
+    t.on_notification = on_notification;
     return t;
   }();
   return type;
