@@ -58,6 +58,10 @@ int run_headless(const app::Options& o) {
     pictures = pictures || line.kind == headless::ScriptLine::Kind::screenshot;
 
   headless::Session session(session_options(o));
+  if (o.room && !session.world().has_room(*o.room)) {
+    std::cerr << "toffelix: no room named " << *o.room << "\n";
+    return 2;
+  }
   // Pictures are drawn only when a screenshot is asked for; the run is the same either way.
   std::unique_ptr<sdl::HeadlessRenderer> renderer;
   if (pictures) {
@@ -88,6 +92,10 @@ int run_game(const app::Options& o) {
   so.data_dir = folder.string();
   so.journal_file = (folder / "services-journal.jsonl").string();
   headless::Session session(so);
+  if (o.room && !session.world().has_room(*o.room)) {
+    std::cerr << "toffelix: no room named " << *o.room << "\n";
+    return 2;
+  }
   sdl::SdlSound sound(sdl::AssetPaths::from_environment());
   sdl::SdlLinks links(/*dialogs=*/true);
   session.use_sound(sound);

@@ -56,6 +56,7 @@ class World {
 
   // Rooms.
   void add_room(Room room);
+  bool has_room(std::string_view name) const { return rooms_.find(name) != rooms_.end(); }
   void goto_room(std::string_view name);
   void restart_room();
   const std::string& room_name() const { return room_; }
