@@ -72,12 +72,15 @@ void add_rooms(rt::World& w) {
                    {&reset_text(), 120, 470},
                    {&obj_yes(), 120, 470},
                    {&obj_no(), 360, 470}}));
+  // The win and fail screens stand on an in-game background too, the board gone from it.
   w.add_room(room(kWinRoom, "WIN",
-                  {{&obj_win(), kWinX, kWinY},
+                  {{&hatter(), 0, 0},
+                   {&obj_win(), kWinX, kWinY},
                    {&obj_next(), kNextX, kNextY},
                    {&obj_main_win(), kMainWinX, kMainWinY}}));
   w.add_room(room(kFailRoom, "FAILED",
-                  {{&obj_fail(), kFailX, kFailY},
+                  {{&hatter(), 0, 0},
+                   {&obj_fail(), kFailX, kFailY},
                    {&obj_restart(), kRetryX, kRetryY},
                    {&obj_main(), kMainX, kMainY}}));
   // The level select: the page's 50 buttons fill the screen from y 96 down; the controller's

@@ -51,10 +51,11 @@ TEST(DecorationsInScreens, TakeNoInput) {
 // Whatever the decorations draw comes before the first thing any button draws, so no button
 // is ever hidden, however the fog and the clouds wander.
 TEST(DecorationsInScreens, AreDrawnBehindEveryButton) {
-  for (const char* room : {game::kMainMenu, game::kLevelSelect, game::kGameRoom}) {
+  for (const char* room :
+       {game::kMainMenu, game::kLevelSelect, game::kGameRoom, game::kWinRoom, game::kFailRoom}) {
     SCOPED_TRACE(room);
     auto s = in_room(room);
-    std::set<std::string> decoration_sprites{"ingame"}, button_sprites;
+    std::set<std::string> decoration_sprites, button_sprites;
     for (const rt::Instance* i : s->world().all_instances()) {
       if (is_decoration(*i->type)) decoration_sprites.insert(i->type->sprite);
       if (i->type->on_tap && !i->type->sprite.empty()) button_sprites.insert(i->type->sprite);
