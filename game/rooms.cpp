@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "game/decorations/cloud.h"
+#include "game/decorations/fog.h"
+#include "game/decorations/hatter.h"
+#include "game/decorations/title_lines.h"
 #include "game/flow/fail_screen.h"
 #include "game/flow/gameplay.h"
 #include "game/flow/skip.h"
@@ -33,12 +37,24 @@ rt::Room room(const char* name, const char* screen_view,
 }  // namespace
 
 void add_rooms(rt::World& w) {
+  // The game room: the background decoration first, so that it stands behind everything.
   w.add_room(room(kGameRoom, "ingame",
-                  {{&leveling(), 0, 0}, {&obj_restart2(), 444, 36}, {&obj_skip(), 84, 36}}));
+                  {{&hatter(), 0, 0},
+                   {&leveling(), 0, 0},
+                   {&obj_restart2(), 444, 36},
+                   {&obj_skip(), 84, 36}}));
   // The main menu: play under the title lines (which rest near y 190 and 260), then three rows
-  // of round buttons, each with its label below it.
+  // of round buttons, each with its label below it. The title lines glide in from above and
+  // from the right; two clouds cross high up and the fogs drift along the bottom, behind the
+  // last row of buttons.
   w.add_room(room(kMainMenu, "main menu",
                   {{&menu_backdrop(), 0, 0},
+                   {&obj_cloud(), 120, 60},
+                   {&obj_cloud(), 460, 110},
+                   {&obj_fog1(), 240, 740},
+                   {&obj_fog2(), 240, 790},
+                   {&obj_title1(), 320, -60},
+                   {&obj_title2(), 820, 260},
                    {&obj_play(), 240, 350},
                    {&obj_sound(), 100, 450},
                    {&obj_achievements(), 240, 450},
@@ -56,18 +72,22 @@ void add_rooms(rt::World& w) {
                    {&reset_text(), 120, 470},
                    {&obj_yes(), 120, 470},
                    {&obj_no(), 360, 470}}));
+  // The win and fail screens stand on an in-game background too, the board gone from it.
   w.add_room(room(kWinRoom, "WIN",
-                  {{&obj_win(), kWinX, kWinY},
+                  {{&hatter(), 0, 0},
+                   {&obj_win(), kWinX, kWinY},
                    {&obj_next(), kNextX, kNextY},
                    {&obj_main_win(), kMainWinX, kMainWinY}}));
   w.add_room(room(kFailRoom, "FAILED",
-                  {{&obj_fail(), kFailX, kFailY},
+                  {{&hatter(), 0, 0},
+                   {&obj_fail(), kFailX, kFailY},
                    {&obj_restart(), kRetryX, kRetryY},
                    {&obj_main(), kMainX, kMainY}}));
   // The level select: the page's 50 buttons fill the screen from y 96 down; the controller's
-  // two lines of text stand between the page arrows above them.
+  // two lines of text stand between the page arrows above them, and a cloud crosses behind.
   w.add_room(room(kLevelSelect, "level select",
                   {{&menu_backdrop(), 0, 0},
+                   {&obj_cloud(), 300, 44},
                    {&Levels(), 240, 40},
                    {&obj_bal(), 40, 48},
                    {&obj_jobb(), 440, 48}}));

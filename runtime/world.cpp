@@ -1,6 +1,7 @@
 #include "runtime/world.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 
@@ -193,12 +194,18 @@ void World::step_frame(Canvas& canvas) {
   frame_aborted_ = false;
   graveyard_.clear();
 
-  // (1) Timers.
+  // (1) Timers. A timer that a timer handler sets starts counting in the next frame, whichever
+  // number it has: without that, a timer set by the handler of a lower-numbered one would lose
+  // a frame at once, and two timers that hand over to each other would run unevenly.
   for (Instance* i : snapshot()) {
+    std::array<bool, kTimerCount> set_now{};
     for (int t = 0; t < kTimerCount && i->alive && !aborted(); ++t) {
-      if (i->timer[t] > 0 && --i->timer[t] == 0) {
+      if (!set_now[t] && i->timer[t] > 0 && --i->timer[t] == 0) {
         i->timer[t] = -1;
+        const auto before = i->timer;
         invoke(i->type->on_timer[t], *i);
+        for (int u = 0; u < kTimerCount; ++u)
+          if (i->timer[u] != before[u]) set_now[u] = true;
       }
     }
     if (aborted()) break;

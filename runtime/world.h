@@ -40,6 +40,8 @@ namespace rt {
 //   animation; (5) contacts, visited in creation order of the instances whose type handles them,
 //   each meeting what stands at its place at that moment; (6) drawing, then the effects above
 //   everything.
+// - A timer set to n runs its handler n frames later, in the timer phase; one that a timer
+//   handler sets begins counting in the next frame, whatever its number.
 class World {
  public:
   explicit World(const SpriteCatalogue& sprites, std::uint64_t seed = 1);

@@ -125,10 +125,12 @@ TEST(EndOfContent, LaysOnlyTheScreenAndTheDisplayAndKeepsTheCounts) {
   s.world().restart_room();
   std::vector<std::string> types;
   for (const rt::Instance* i : s.world().all_instances()) types.push_back(i->type->name);
-  // The level start, then what the block lays: the screen, then the display; then the restart
-  // button with the monitor it adds, and the monitor's own display. No skip button.
-  EXPECT_EQ(types, (std::vector<std::string>{"variables", "leveling", "obj_sorry", "gui_draw",
-                                             "obj_restart2", "gameplay", "gui_draw"}));
+  // The background, the level start, then what the block lays: the screen, then the display;
+  // then the restart button with the monitor it adds, and the monitor's own display. No skip
+  // button.
+  EXPECT_EQ(types, (std::vector<std::string>{"variables", "hatter", "leveling", "obj_sorry",
+                                             "gui_draw", "obj_restart2", "gameplay",
+                                             "gui_draw"}));
   EXPECT_EQ(s.global().candy_num, 4);
   EXPECT_EQ(s.global().touch, 2);
 }

@@ -159,6 +159,37 @@ TEST_F(RulesTest, TimersCountFrames) {
   EXPECT_EQ(log, std::vector<std::string>{"timer at frame 90"});
 }
 
+// Two timers that wind each other up alternate evenly, whichever of them has the lower number.
+TEST_F(RulesTest, ATimerSetByATimerHandlerCountsFromTheNextFrame) {
+  rt::ObjectType t{"t"};
+  auto hand_over = [this](int from, int to) {
+    return [this, from, to](rt::World& world, rt::Instance& self) {
+      log.push_back(std::to_string(from) + " at " + std::to_string(world.frame()));
+      self.timer[to] = 10;
+    };
+  };
+  t.on_timer[2] = hand_over(2, 7);
+  t.on_timer[7] = hand_over(7, 2);
+  w.create(t, 0, 0).timer[2] = 10;
+  for (int i = 0; i < 40; ++i) w.step_frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"2 at 10", "7 at 20", "2 at 30", "7 at 40"}));
+}
+
+// A timer that a handler of the same frame puts out does not run, though it was due.
+TEST_F(RulesTest, ATimerHandlerCanCancelATimerDueInTheSameFrame) {
+  rt::ObjectType t{"t"};
+  t.on_timer[0] = [this](rt::World&, rt::Instance& self) {
+    log.push_back("0");
+    self.timer[1] = -1;
+  };
+  t.on_timer[1] = note("1");
+  rt::Instance& i = w.create(t, 0, 0);
+  i.timer[0] = 5;
+  i.timer[1] = 5;
+  for (int k = 0; k < 10; ++k) w.step_frame();
+  EXPECT_EQ(log, std::vector<std::string>{"0"});
+}
+
 TEST_F(RulesTest, StepsRunByPriorityThenCreationOrder) {
   rt::ObjectType late{"late"}, early{"early"};
   late.step_priority = 10;
