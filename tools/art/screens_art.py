@@ -137,8 +137,8 @@ def _cane(x, y, h, colour=CORAL[0]):
     ])
 
 
-def _stick_lolly(x, y, r, colours):
-    return group([rect(x - 3, y, 6, 90, 3, fill=WHITE, stroke=INK, stroke_width=2),
+def _stick_lolly(x, y, r, colours, stick=90):
+    return group([rect(x - 3, y, 6, stick, 3, fill=WHITE, stroke=INK, stroke_width=2),
                   _lollipop(x, y, r, colours)])
 
 
@@ -216,11 +216,9 @@ def menu_background(_frame):
             group(cloud_shape(svg, [(0, 0, 20), (26, -10, 26), (54, 0, 20)], 18),
                   transform="translate(360 150)"),
             _hills("#ffb3cf", "#ff8fbf", 620, 690),
-            _stick_lolly(60, 560, 34, LEMON), _stick_lolly(425, 580, 30, MINT),
-            _cane(130, 620, 130), _cane(330, 640, 110, colour=LILAC[1]),
-            _gumdrop(200, 760, 20, SWEETS[2]), _gumdrop(250, 770, 16, SWEETS[3]),
-            _gumdrop(290, 760, 22, SWEETS[0]), _gumdrop(40, 780, 18, SWEETS[4]),
-            _gumdrop(450, 784, 18, SWEETS[1]),
+            _stick_lolly(56, 318, 26, LEMON, stick=56), _stick_lolly(424, 330, 24, MINT, stick=50),
+            _gumdrop(22, 796, 16, SWEETS[4]), _gumdrop(170, 798, 14, SWEETS[2]),
+            _gumdrop(310, 798, 14, SWEETS[0]), _gumdrop(458, 796, 16, SWEETS[1]),
             _frosting("#ffffff"))
     return svg
 
@@ -278,6 +276,11 @@ def fail_panel(_frame):
             wrapped_sweet(90, 108, 30, colour=SWEETS[0], turn=30),
             wrapped_sweet(310, 112, 30, colour=SWEETS[4], turn=-20),
             wrapped_sweet(340, 80, 22, colour=SWEETS[1], turn=60))
+    # The taps are used up: three tapping hands, faded and struck through.
+    for x in (120, 200, 280):
+        svg.add(group([hand(x, 160, 0.5, -8),
+                       path(f"M{x - 22},{160 + 2} L{x + 32},{160 + 40}", stroke=CORAL[0],
+                            stroke_width=7, stroke_linecap="round")], opacity=0.75))
     return svg
 
 
@@ -353,7 +356,7 @@ def tutorial3(_frame):
 
 def intro(_frame):
     """Level 1's intro: the screen dimmed except for a lit ring round the one holder at (242, 510),
-    and a card in the top half (its upper part left plain for the game's words)."""
+    and a card in the top half that shows, without words, what the tap does."""
     svg = Svg(W, H)
     hole = f"M0,0 L{W},0 L{W},{H} L0,{H} Z " + circle_path(242, 510, 60)
     svg.add(path(hole, fill="#2a1030", fill_opacity=0.66, fill_rule="evenodd"),
@@ -364,12 +367,12 @@ def intro(_frame):
         rect(40, 126, 400, 250, 34, fill=INK, opacity=0.3),
         rect(40, 120, 400, 250, 34, fill=CREAM, stroke=PINK[0], stroke_width=7),
         rect(40, 120, 400, 250, 34, fill="none", stroke=INK, stroke_width=2.5, opacity=0.6),
-        rect(64, 144, 352, 82, 20, fill=PINK[2], opacity=0.55),
-        jar(svg, 180, 292, 96, HOLDERS["spr_little"][1], 0),
-        tap_rings(196, 318, 10, CORAL[0]),
-        hand(196, 318, 0.55, -12),
-        _small_arrow(270, 292),
-        _four_candies(350, 292, 38),
+        rect(64, 144, 352, 202, 24, fill=PINK[2], opacity=0.45),
+        jar(svg, 150, 240, 132, HOLDERS["spr_little"][1], 0),
+        tap_rings(170, 276, 12, CORAL[0]),
+        hand(170, 276, 0.7, -12),
+        group(_small_arrow(0, 0), transform="translate(254 240) scale(1.3)"),
+        group(_four_candies(0, 0, 38), transform="translate(346 240) scale(1.25)"),
     ])
     svg.add(card,
             path("M242,392 L242,424", stroke=LEMON[0], stroke_width=8, stroke_linecap="round"),

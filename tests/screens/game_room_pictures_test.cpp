@@ -1,0 +1,142 @@
+// The game room drawn by the headless renderer at a few levels, written as PNG and read back:
+// the pictures a screenshot would hold, checked for size, for being a real picture, for the
+// holders standing where the board has them, and for the tutorial overlay at the bottom.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "game/art/sprites.h"
+#include "headless/session.h"
+#include "platform/sdl/headless_renderer.h"
+#include "tests/screens/png_picture.h"
+#include "tests/sdl/sdl_test_support.h"
+
+namespace {
+
+using screens_test::PngPicture;
+
+constexpr int kWidth = 480, kHeight = 800;
+constexpr int kSettleFrames = 10;
+
+bool is_holder(const rt::Instance& i) {
+  const std::string_view n = i.type->name;
+  return n == "little_obj" || n == "medium_obj" || n == "big_obj" || n == "verybig_obj";
+}
+
+bool is_overlay(const rt::Instance& i) {
+  const std::string_view n = i.type->name;
+  return n == "tutorial1" || n == "tutor2" || n == "tutor3";
+}
+
+// One run of the game room at a level, drawn into a headless renderer.
+class GameRoom {
+ public:
+  explicit GameRoom(int level)
+      : session_(options(level)), renderer_(game::sprites()) {
+    session_.draw_into(&renderer_.canvas());
+    session_.start();
+    session_.frames(kSettleFrames);
+  }
+  bool ok() const { return renderer_.ok(); }
+  headless::Session& session() { return session_; }
+
+  // Writes the last frame and reads the file back.
+  PngPicture shot(const std::filesystem::path& file) {
+    EXPECT_TRUE(renderer_.save_png(file.string())) << file;
+    return PngPicture::load(file);
+  }
+  // Hides the instances `which` picks (they stay in the room) and draws one more frame.
+  template <class Pick>
+  void hide_and_redraw(Pick which) {
+    for (rt::Instance* i : session_.world().all_instances())
+      if (which(*i)) i->image_alpha = 0;
+    session_.frames(1);
+  }
+
+ private:
+  static headless::SessionOptions options(int level) {
+    headless::SessionOptions o;
+    o.seed = 7;
+    o.start_room = "room0";
+    o.start_level = level;
+    return o;
+  }
+  headless::Session session_;
+  sdl::HeadlessRenderer renderer_;
+};
+
+class GameRoomPicture : public ::testing::TestWithParam<int> {
+ protected:
+  sdl_test::TempDir dir;
+};
+
+// A blank, a black or a one-colour picture has a handful of colours; the drawn room with its
+// art and anti-aliased text has thousands. Every holder must show in its own cell: hiding the
+// holders changes most of each one's box, and the box holds art, not a flat placeholder.
+TEST_P(GameRoomPicture, IsAFullSizeRealPictureWithEveryHolderInItsCell) {
+  const int level = GetParam();
+  GameRoom room(level);
+  ASSERT_TRUE(room.ok());
+  ASSERT_EQ(room.session().world().room_name(), "room0");
+  const PngPicture shown = room.shot(dir.path() / "shown.png");
+  ASSERT_EQ(shown.width, kWidth);
+  ASSERT_EQ(shown.height, kHeight);
+  EXPECT_GT(shown.colours(), 500u);
+
+  // A tutorial overlay covers the bottom of the board on purpose; the holders under it are
+  // left out.
+  double overlay_top = kHeight;
+  for (const rt::Instance* i : room.session().world().all_instances())
+    if (is_overlay(*i))
+      overlay_top = std::min(overlay_top, i->y - game::sprites().find(i->type->sprite)->origin_y);
+  std::vector<rt::Instance> holders;
+  for (const rt::Instance* i : room.session().world().all_instances())
+    if (is_holder(*i) && i->y + game::sprites().find(i->type->sprite)->height / 4.0 < overlay_top)
+      holders.push_back(*i);
+  ASSERT_FALSE(holders.empty());
+  room.hide_and_redraw(is_holder);
+  const PngPicture bare = room.shot(dir.path() / "bare.png");
+
+  for (const rt::Instance& h : holders) {
+    const rt::SpriteInfo* info = game::sprites().find(h.type->sprite);
+    ASSERT_NE(info, nullptr) << h.type->name;
+    // The middle half of the picture's box: the jar itself, not its transparent margin.
+    const int x0 = static_cast<int>(h.x) - info->width / 4, x1 = x0 + info->width / 2;
+    const int y0 = static_cast<int>(h.y) - info->height / 4, y1 = y0 + info->height / 2;
+    SCOPED_TRACE(std::string(h.type->name) + " at " + std::to_string(h.x) + ", " +
+                 std::to_string(h.y));
+    EXPECT_GT(shown.share_differing(bare, x0, y0, x1, y1), 0.5);
+    EXPECT_GT(shown.colours(x0, y0, x1, y1), 40u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GameRoomPicture, ::testing::Values(1, 4, 10));
+
+// Levels 4 and 10 show their tutorial overlay across the bottom of the screen, over the strip
+// where level 2 (no overlay) shows its board and background; hiding the overlay brings that
+// strip back to the board.
+class TutorialOverlay : public ::testing::TestWithParam<int> {
+ protected:
+  sdl_test::TempDir dir;
+};
+
+TEST_P(TutorialOverlay, ShowsAcrossTheBottomOfTheScreen) {
+  constexpr int x0 = 24, y0 = 680, x1 = 456, y1 = 790;
+  GameRoom plain(2);
+  const PngPicture without = plain.shot(dir.path() / "level2.png");
+  GameRoom room(GetParam());
+  const PngPicture with = room.shot(dir.path() / "overlay.png");
+  ASSERT_EQ(with.width, kWidth);
+  ASSERT_EQ(without.width, kWidth);
+  EXPECT_GT(with.share_differing(without, x0, y0, x1, y1), 0.5);
+
+  room.hide_and_redraw(is_overlay);
+  const PngPicture hidden = room.shot(dir.path() / "hidden.png");
+  EXPECT_GT(with.share_differing(hidden, x0, y0, x1, y1), 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TutorialOverlay, ::testing::Values(4, 10));
+
+}  // namespace
