@@ -68,9 +68,12 @@ int run_headless(const app::Options& o) {
     renderer = std::make_unique<sdl::HeadlessRenderer>(game::sprites());
     session.draw_into(&renderer->canvas());
   }
+  bool screenshots_ok = true;
   auto screenshot = [&](const std::string& file) {
-    if (!renderer || !renderer->save_png(file))
+    if (!renderer || !renderer->save_png(file)) {
       std::cerr << "toffelix: could not write screenshot " << file << "\n";
+      screenshots_ok = false;
+    }
   };
   session.start();
   headless::run_script(session, script, screenshot);
@@ -78,7 +81,7 @@ int run_headless(const app::Options& o) {
     session.frames(*o.frames - static_cast<int>(session.world().frame()));
   if (!o.screenshot.empty()) screenshot(o.screenshot);
   std::cout << session.state_json() << "\n";
-  return 0;
+  return screenshots_ok ? 0 : 1;
 }
 
 int run_game(const app::Options& o) {

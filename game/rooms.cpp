@@ -42,7 +42,7 @@ void add_rooms(rt::World& w) {
                   {{&hatter(), 0, 0},
                    {&leveling(), 0, 0},
                    {&obj_restart2(), 444, 36},
-                   {&obj_skip(), 84, 36}}));
+                   {&obj_skip(), kSkipX, kSkipY}}));
   // The main menu: play under the title lines (which rest near y 190 and 260), then three rows
   // of round buttons, each with its label below it. The title lines glide in from above and
   // from the right; two clouds cross high up and the fogs drift along the bottom, behind the

@@ -11,5 +11,8 @@ namespace game {
 const rt::ObjectType& obj_skip();
 
 inline constexpr int kSkipDelay = 90;  // frames from the last tap to the skip
+// Its place in the game room: the top left, clear of the restart button at the top right and
+// wide enough for "Fetching ad".
+inline constexpr double kSkipX = 96, kSkipY = 36;
 
 }  // namespace game

@@ -22,7 +22,7 @@ struct FontFace {
 
 // font0: the texts and the in-game display; font1: level numbers; font2: titles.
 constexpr FontFace kFonts[] = {
-    {"font0", "DejaVuSans-Bold.ttf", 26},
+    {"font0", "DejaVuSans-Bold.ttf", 23},
     {"font1", "DejaVuSans-Bold.ttf", 20},
     {"font2", "DejaVuSans-Bold.ttf", 36},
 };

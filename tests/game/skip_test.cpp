@@ -28,7 +28,7 @@ struct Skip : ::testing::Test {
     session->global().touch = 99;
   }
   // The tap handler runs in the frame of the release, the last frame tap() runs.
-  void tap_skip() { session->tap(84, 36); }
+  void tap_skip() { session->tap(game::kSkipX, game::kSkipY); }
   int interstitials() {
     return session->journal().count("ad_a", "show_interstitial") +
            session->journal().count("ad_b", "show_interstitial");
@@ -64,7 +64,7 @@ TEST_F(Skip, ShowsItsTextOnly) {
   session->frames(1, canvas);
   auto fetching = canvas.texts_equal("Fetching ad");
   ASSERT_EQ(fetching.size(), 1u);
-  EXPECT_EQ(fetching[0]->x, 84);
+  EXPECT_EQ(fetching[0]->x, game::kSkipX);
   EXPECT_EQ(fetching[0]->halign, rt::HAlign::center);
   EXPECT_EQ(fetching[0]->valign, rt::VAlign::middle);
 }
