@@ -11,17 +11,23 @@ namespace {
 
 Decision decision_of(solver::Outcome o) {
   switch (o) {
-    case solver::Outcome::won: return Decision::won;
-    case solver::Outcome::failed: return Decision::failed;
-    default: return Decision::none;
+    case solver::Outcome::won:
+      return Decision::won;
+    case solver::Outcome::failed:
+      return Decision::failed;
+    default:
+      return Decision::none;
   }
 }
 
 const char* name_of(Decision d) {
   switch (d) {
-    case Decision::won: return "won";
-    case Decision::failed: return "failed";
-    default: return "none";
+    case Decision::won:
+      return "won";
+    case Decision::failed:
+      return "failed";
+    default:
+      return "none";
   }
 }
 
@@ -30,9 +36,13 @@ std::string board_text(const solver::Board& b) { return solver::grid_string(b, 0
 // The model's counters as the game keeps them: its points and best combo add to the all-time
 // values the play started from.
 Counters expected(const solver::Counters& k, const Start& start) {
-  return {k.bursts_needed, k.taps_left,        k.taps_made,
-          k.points,        start.allpoints + k.points,
-          k.combo,         std::max(start.maxcombo, k.max_combo)};
+  return {k.bursts_needed,
+          k.taps_left,
+          k.taps_made,
+          k.points,
+          start.allpoints + k.points,
+          k.combo,
+          std::max(start.maxcombo, k.max_combo)};
 }
 
 std::string counters_text(const Counters& c) {

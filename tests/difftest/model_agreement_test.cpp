@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "tests/difftest/agreement.h"
@@ -17,15 +17,22 @@ using difftest::RuntimeBoard;
 using difftest::Start;
 using difftest::Totals;
 
-// How many random plays: TOFFELIX_DIFFTEST_PLAYS when set, else fewer under the sanitizers,
-// which make the game's frames many times slower.
+// How many random plays, and from which seed: TOFFELIX_DIFFTEST_PLAYS and TOFFELIX_DIFFTEST_SEED
+// when set (for long runs by hand), else a fixed seed and fewer plays under the sanitizers, which
+// make the game's frames many times slower.
 int play_count() {
   if (const char* env = std::getenv("TOFFELIX_DIFFTEST_PLAYS")) return std::atoi(env);
 #ifdef TOFFELIX_DIFFTEST_SANITIZED
-  return 300;
+  return 500;
 #else
-  return 3000;
+  return 5000;
 #endif
+}
+
+std::uint64_t seed() {
+  if (const char* env = std::getenv("TOFFELIX_DIFFTEST_SEED"))
+    return std::strtoull(env, nullptr, 10);
+  return 20240611;
 }
 
 difftest::Chooser fixed(std::vector<solver::Tap> taps) {
@@ -38,7 +45,7 @@ difftest::Chooser fixed(std::vector<solver::Tap> taps) {
 
 TEST(ModelAgreement, RandomBoardsAndTapSequences) {
   RuntimeBoard game;
-  difftest::RandomPlays random(20240611);
+  difftest::RandomPlays random(seed());
   Totals totals;
   const int plays = play_count();
   for (int i = 0; i < plays; ++i) {
@@ -48,8 +55,8 @@ TEST(ModelAgreement, RandomBoardsAndTapSequences) {
     const auto difference = difftest::play_both(game, layout, start, choose, totals);
     ASSERT_FALSE(difference) << "play " << i << ": " << *difference;
   }
-  std::cout << "plays " << totals.plays << ", taps " << totals.taps << ", bursts "
-            << totals.bursts << ", won " << totals.wins << ", failed " << totals.fails
+  std::cout << "plays " << totals.plays << ", taps " << totals.taps << ", bursts " << totals.bursts
+            << ", won " << totals.wins << ", failed " << totals.fails
             << ", two hits on one holder in one frame " << totals.double_hits
             << ", candies flying on over a holder burst in the same frame " << totals.fly_overs
             << ", longest chain " << totals.longest_chain << " frames\n";
@@ -113,12 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
         Crafted{"CrossingMedium", "1.1../...../1.2..", 1, {{0, 1}}, 1, 0},
         Crafted{"CrossingBig", "1.1../...../1.3..", 1, {{0, 1}}, 1, 0},
         // The same pairs reached after a few taps that make holders smaller first.
-        Crafted{"RowPairAfterTaps", "2.1.2/..3../1.3.2", 1, {{0, 1}, {4, 1}, {4, 3}, {2, 1}}, 1,
-                0},
+        Crafted{"RowPairAfterTaps", "2.1.2/..3../1.3.2", 1, {{0, 1}, {4, 1}, {4, 3}, {2, 1}}, 1, 0},
         // Full boards: every chain is a crowd of ties.
         Crafted{"FullLittle", "11111/11111/11111/11111/11111/11111/11111", 0, {{2, 3}}, 0, 1},
-        Crafted{"FullMixed", "12121/21212/12121/21212/12121/21212/12121", 0,
-                {{0, 0}, {2, 3}, {4, 6}, {1, 1}}, 1, 1}),
+        Crafted{"FullMixed",
+                "12121/21212/12121/21212/12121/21212/12121",
+                0,
+                {{0, 0}, {2, 3}, {4, 6}, {1, 1}},
+                1,
+                1}),
     [](const testing::TestParamInfo<Crafted>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -16,12 +16,12 @@ struct Kind {
 };
 
 constexpr std::array<Kind, 6> kKinds{{
-    {20, 15, {4, 3, 2, 1}},     // sparse
-    {50, 10, {4, 3, 2, 1}},     // half full
-    {80, 5, {6, 2, 1, 1}},      // crowded, mostly little holders: long chains
-    {100, 0, {1, 1, 1, 1}},     // every cell a holder, any size
-    {100, 0, {1, 0, 0, 0}},     // every cell a little holder
-    {-1, 10, {3, 3, 2, 2}},     // a density drawn per board
+    {20, 15, {4, 3, 2, 1}},  // sparse
+    {50, 10, {4, 3, 2, 1}},  // half full
+    {80, 5, {6, 2, 1, 1}},   // crowded, mostly little holders: long chains
+    {100, 0, {1, 1, 1, 1}},  // every cell a holder, any size
+    {100, 0, {1, 0, 0, 0}},  // every cell a little holder
+    {-1, 10, {3, 3, 2, 2}},  // a density drawn per board
 }};
 
 }  // namespace
@@ -58,9 +58,15 @@ Start RandomPlays::start(const Layout& layout) {
   Start s;
   const int holders = layout.board.holders();
   switch (below(6)) {
-    case 0: s.candy_num = std::max(0, holders - 1 - below(3)); break;
-    case 1: s.candy_num = holders + 1 + below(2); break;
-    default: s.candy_num = holders; break;
+    case 0:
+      s.candy_num = std::max(0, holders - 1 - below(3));
+      break;
+    case 1:
+      s.candy_num = holders + 1 + below(2);
+      break;
+    default:
+      s.candy_num = holders;
+      break;
   }
   s.touch = 1 + below(14);
   s.allpoints = below(5000);

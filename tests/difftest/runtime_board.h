@@ -35,7 +35,7 @@ enum class Decision { none, won, failed };
 // What the game did with one tap, from the frame that took it to the frame in which the last
 // candy was gone.
 struct RuntimeTap {
-  int frames = 0;  // the tap's frame and every frame after it up to the last candy's, counted
+  int frames = 0;       // the tap's frame and every frame after it up to the last candy's, counted
   solver::Board board;  // the holders at rest
   Counters counters;
   Decision decision = Decision::none;  // where the game monitor sent the game next
@@ -55,7 +55,8 @@ class RuntimeBoard {
   RuntimeBoard();
 
   // Enters the game room afresh and lays the pieces in `layout.order`; the level's counters start
-  // from taps left `touch`, bursts needed `candy_num`, and the all-time points and best combo given.
+  // from taps left `touch`, bursts needed `candy_num`, and the all-time points and best combo
+  // given.
   void lay(const Layout& layout, int candy_num, int touch, int allpoints, int maxcombo);
 
   // A tap on the holder at (column, row), made while nothing flies, and its chain to rest.

@@ -95,10 +95,13 @@ const std::vector<std::string> kBadGrids = {
     "11\n11",
     "11\t11",
     "1\x1b[31m",
-    "11\x7f" "11",
-    std::string("11\0" "11", 5),
-    "\xe9\xe9\xe9\xe9\xe9",            // Latin-1 bytes
-    "\xc3\xa9\xc3\xa9\xc3",            // UTF-8 cut in the middle of a character
+    "11\x7f"
+    "11",
+    std::string("11\0"
+                "11",
+                5),
+    "\xe9\xe9\xe9\xe9\xe9",  // Latin-1 bytes
+    "\xc3\xa9\xc3\xa9\xc3",  // UTF-8 cut in the middle of a character
     "\xef\xbc\x91\xef\xbc\x91\xef\xbc\x91\xef\xbc\x91\xef\xbc\x91",  // five fullwidth ones
     "\xf0\x9f\x8d\xac\xf0\x9f\x8d\xac\xf0\x9f\x8d\xac\xf0\x9f\x8d\xac\xf0\x9f\x8d\xac",
     "\xff\xfe\xff\xfe\xff",
@@ -188,9 +191,9 @@ TEST(MalformedInput, SolveNumberOptions) {
 }
 
 TEST(MalformedInput, Orders) {
-  for (const std::string& order : std::vector<std::string>{
-           "(0,1", "(9,9)", "(0,1) (0,1)", "(-1,1)", "(99999999999,1)", "(0,1)\n(2,1)",
-           "\xff", repeat('(', 10000), all_bytes()}) {
+  for (const std::string& order :
+       std::vector<std::string>{"(0,1", "(9,9)", "(0,1) (0,1)", "(-1,1)", "(99999999999,1)",
+                                "(0,1)\n(2,1)", "\xff", repeat('(', 10000), all_bytes()}) {
     expect_refused({"solve", "--grid", "1.1..", "--first-row", "1", "--order", order});
     expect_refused({"show", "--grid", "1.1..", "--order", order});
   }
