@@ -140,8 +140,14 @@ std::optional<std::string> play_both(RuntimeBoard& game, const Layout& layout, c
     const Counters want = expected(model.counters(), start);
     if (g.counters != want)
       return differ("counters " + counters_text(g.counters) + " vs model " + counters_text(want));
-    // The model counts from the frame whose input phase takes the tap to the frame in which the
-    // last candy is destroyed, both included; so does RuntimeBoard::tap. The two agree exactly.
+    // The chain's length. TapResult::frames counts from the frame whose input phase takes the
+    // tap (its frame 0) to the frame in which the last candy is destroyed, both included.
+    // RuntimeBoard::tap counts the frame that delivers the release as 1 and every frame stepped
+    // after it up to the one at whose end `candies` is 0, or in whose step the game monitor left
+    // the room (the last candy left the room in that step). In the world's frame numbers: the
+    // model's frames = F_last - F_tap + 1. They agree exactly, with no offset: 1 for a tap that
+    // throws no candy, 54 for a lone little holder at (2,4) (its up candy is destroyed in the
+    // step of the 53rd frame after the tap's).
     if (g.frames != m.frames)
       return differ("chain frames " + std::to_string(g.frames) + " vs model " +
                     std::to_string(m.frames));

@@ -9,6 +9,7 @@
 
 #include "tests/difftest/agreement.h"
 #include "tests/difftest/random_layouts.h"
+#include "tools/levels/solver/chain.h"
 
 namespace {
 
@@ -67,6 +68,29 @@ TEST(ModelAgreement, RandomBoardsAndTapSequences) {
   EXPECT_GT(totals.wins, plays / 20);
   EXPECT_GT(totals.fails, plays / 20);
   EXPECT_GT(totals.longest_chain, 150);
+}
+
+// The chain length in frames as the game room shows it, against the figures the model's own tests
+// derive by hand: the two count the same frames (see play_both).
+TEST(ModelAgreement, ChainFramesCountFromTheTapsFrameToTheLastCandys) {
+  struct Case {
+    const char* grid;
+    int first_row;
+    solver::Tap tap;
+    int frames;
+  } cases[] = {
+      {"..4..", 3, {2, 3}, 1},         // no candy thrown: at rest in the tap's own frame
+      {"..1..", 4, {2, 4}, 54},        // the up candy from y 510 goes in the 53rd frame after
+      {"..1../..1..", 4, {2, 4}, 70},  // (2,5) bursts in frame 5; its up candy goes in frame 69
+  };
+  RuntimeBoard game;
+  for (const Case& c : cases) {
+    const Layout layout = difftest::layout_of(c.grid, c.first_row);
+    game.lay(layout, 9, 9, 0, 0);
+    EXPECT_EQ(game.tap(c.tap.column, c.tap.row).frames, c.frames) << c.grid;
+    solver::Board b = layout.board;
+    EXPECT_EQ(solver::play_tap(b, c.tap.column, c.tap.row).frames, c.frames) << c.grid;
+  }
 }
 
 // Boards built so that two candies come to one cell in the same frame. Each names what the game
