@@ -29,8 +29,10 @@ constexpr std::array<Kind, 6> kKinds{{
 Layout RandomPlays::layout() {
   const Kind& kind = kKinds[below(static_cast<int>(kKinds.size()))];
   const int fill = kind.fill >= 0 ? kind.fill : below(101);
-  const int first_row = below(solver::kRows);
-  const int rows = 1 + below(solver::kRows - first_row);
+  // A quarter of the boards take the whole grid, the rest a random run of rows.
+  const bool whole = below(4) == 0;
+  const int first_row = whole ? 0 : below(solver::kRows);
+  const int rows = whole ? solver::kRows : 1 + below(solver::kRows - first_row);
   int weights = 0;
   for (int w : kind.sizes) weights += w;
 

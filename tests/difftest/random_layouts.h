@@ -17,7 +17,8 @@ class RandomPlays {
 
   int below(int n) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
 
-  // A board on rows first_row .. first_row + rows - 1 (both random), in one of several kinds:
+  // A board on the whole grid or on rows first_row .. first_row + rows - 1 (both random), in one
+  // of several kinds:
   // sparse, half full, crowded, full of holders, full of little holders, or a random density;
   // its pieces made in column order or in a shuffled order.
   Layout layout();
