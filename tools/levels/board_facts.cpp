@@ -4,6 +4,7 @@
 
 #include "game/art/sprites.h"
 #include "levels/level_file.h"
+#include "tools/levels/shown_text.h"
 
 namespace levels_tool {
 
@@ -65,10 +66,7 @@ bool read_level_number(std::string_view text, int& level_num, std::string& error
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (text.empty() || text[0] < '0' || text[0] > '9' || ec != std::errc() || ptr != end ||
       value < 1 || value > levels::kLastLevel) {
-    std::string shown(text.substr(0, 24));
-    for (char& ch : shown)
-      if (static_cast<unsigned char>(ch) < 0x20 || static_cast<unsigned char>(ch) >= 0x7f) ch = '?';
-    error = "level number '" + shown + "' is not a whole number from 1 to " +
+    error = "level number '" + shown_text(text, 24) + "' is not a whole number from 1 to " +
             std::to_string(levels::kLastLevel);
     return false;
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/levels/shown_text.h"
 #include "tools/levels/solver_commands.h"
 
 namespace levels_tool {
@@ -59,10 +60,7 @@ int run_tool(Args args, std::ostream& out, std::ostream& err) {
   }
   for (const Command& c : kCommands)
     if (c.name == args[0]) return c.run(args.subspan(1), out, err);
-  std::string name(args[0].substr(0, 40));
-  for (char& ch : name)
-    if (static_cast<unsigned char>(ch) < 0x20 || static_cast<unsigned char>(ch) >= 0x7f) ch = '?';
-  return bad_input(err, "unknown command '" + name + "' (try --help)");
+  return bad_input(err, "unknown command '" + shown_text(args[0]) + "' (try --help)");
 }
 
 }  // namespace levels_tool

@@ -4,6 +4,7 @@
 #include "levels/records.h"
 #include "tools/levels/board_facts.h"
 #include "tools/levels/commands.h"
+#include "tools/levels/shown_text.h"
 
 namespace levels_tool {
 
@@ -55,7 +56,7 @@ int show_grid(Args args, std::ostream& out, std::ostream& err) {
   std::string_view grid, order;
   int first_row = 1;
   for (std::size_t i = 0; i < args.size(); i += 2) {
-    if (i + 1 >= args.size()) return bad_input(err, "'" + std::string(args[i]) + "' needs a value");
+    if (i + 1 >= args.size()) return bad_input(err, "'" + shown_text(args[i]) + "' needs a value");
     const std::string_view key = args[i], value = args[i + 1];
     if (key == "--grid") {
       grid = value;
@@ -66,7 +67,7 @@ int show_grid(Args args, std::ostream& out, std::ostream& err) {
         return bad_input(err, "--first-row needs a row from 0 to 6");
       first_row = value[0] - '0';
     } else {
-      return bad_input(err, "'show' does not know '" + std::string(key.substr(0, 24)) + "'");
+      return bad_input(err, "'show' does not know '" + shown_text(key, 24) + "'");
     }
   }
   std::string error;

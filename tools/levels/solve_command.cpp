@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/records.h"
+#include "tools/levels/shown_text.h"
 #include "tools/levels/solver/solve.h"
 #include "tools/levels/solver_commands.h"
 
@@ -87,11 +88,11 @@ int solve_command(std::span<const std::string> args) {
       auto lo = to_int(std::string_view(a).substr(0, dash));
       auto hi = dash == std::string::npos ? lo : to_int(std::string_view(a).substr(dash + 1));
       if (!lo || !hi || *lo < 1 || *hi > kLastLevel || *lo > *hi)
-        return bad("'" + a + "' is no level or range of levels 1-600");
+        return bad("'" + levels_tool::shown_text(a) + "' is no level or range of levels 1-600");
       from = *lo;
       to = *hi;
     } else {
-      return bad("unknown argument '" + a + "'");
+      return bad("unknown argument '" + levels_tool::shown_text(a) + "'");
     }
   }
   int ways = (all ? 1 : 0) + (grid ? 1 : 0) + (to >= 0 ? 1 : 0);

@@ -63,7 +63,11 @@ std::optional<Board> parse_grid(std::string_view grid, int first_row, std::strin
       char ch = line[column];
       if (ch == '.' || ch == '#') continue;
       if (ch < '1' || ch > '4') {
-        fail(error, std::string("grid cell '") + ch + "' is none of . # 1 2 3 4");
+        const auto byte = static_cast<unsigned char>(ch);
+        fail(error, "grid row " + std::to_string(row) + " column " + std::to_string(column) +
+                        (byte >= 0x20 && byte < 0x7f ? std::string(" has '") + ch + "'"
+                                                     : " has byte " + std::to_string(byte)) +
+                        ", none of . # 1 2 3 4");
         return std::nullopt;
       }
       b.size[cell_of(column, row)] = static_cast<std::uint8_t>(ch - '0');
