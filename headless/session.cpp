@@ -7,6 +7,7 @@
 #include "game/art/sprites.h"
 #include "game/rooms.h"
 #include "game/startup/variables.h"
+#include "runtime/asset_folder.h"
 #include "runtime/storage/disk_file_store.h"
 #include "runtime/storage/memory_file_store.h"
 
@@ -48,10 +49,7 @@ Session::Session(SessionOptions options)
 
 Session::~Session() = default;
 
-std::string default_asset_dir() {
-  if (const char* env = std::getenv("TOFFELIX_ASSETS"); env && *env) return env;
-  return TOFFELIX_ASSET_DIR;
-}
+std::string default_asset_dir() { return rt::asset_folder(TOFFELIX_ASSET_DIR).string(); }
 
 void Session::start() {
   world_->run([&] {

@@ -1,5 +1,7 @@
 #include "platform/sdl/assets.h"
 
+#include "runtime/asset_folder.h"
+
 #include <cstdlib>
 #include <system_error>
 
@@ -22,8 +24,7 @@ std::filesystem::path existing(const std::filesystem::path& p) {
 }  // namespace
 
 AssetPaths AssetPaths::from_environment() {
-  const char* env = std::getenv("TOFFELIX_ASSETS");
-  return AssetPaths(env && *env ? env : TOFFELIX_ASSET_DIR);
+  return AssetPaths(rt::asset_folder(TOFFELIX_ASSET_DIR));
 }
 
 std::filesystem::path AssetPaths::picture(std::string_view sprite, int frame,
