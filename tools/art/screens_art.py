@@ -382,8 +382,8 @@ def intro(_frame):
 
 
 def sorry(_frame):
-    """End of content: a trophy under three stars on a party background; the card's lower half
-    is left plain for the game's words."""
+    """End of content: a trophy under three stars on a party background, and on the card the
+    four holders, every size, cheering."""
     svg = menu_background(0)
     rng = random.Random(21)
     cup = ("M-46,-50 L46,-50 L46,-14 C46,18 24,34 12,36 L12,52 L30,52 L30,70 L-30,70 L-30,52 "
@@ -404,6 +404,10 @@ def sorry(_frame):
             rect(44, 414, 392, 200, 34, fill=CREAM, stroke=PINK[0], stroke_width=7),
             rect(44, 414, 392, 200, 34, fill="none", stroke=INK, stroke_width=2.5, opacity=0.6),
             rect(68, 440, 344, 150, 22, fill=PINK[2], opacity=0.45),
+            jar(svg, 118, 530, 58, HOLDERS["spr_little"][1], 0),
+            jar(svg, 196, 522, 74, HOLDERS["spr_medium"][1], 0),
+            jar(svg, 284, 514, 90, HOLDERS["spr_big"][1], 0),
+            jar(svg, 372, 506, 104, HOLDERS["spr_verybig"][1], 0),
             trophy,
             star(160, 170, 30), star(240, 146, 38), star(320, 170, 30),
             sparkle(110, 240, 12), sparkle(380, 250, 10), sparkle(300, 110, 8))
