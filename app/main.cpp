@@ -11,6 +11,7 @@
 #include "game/art/sprites.h"
 #include "headless/script.h"
 #include "headless/session.h"
+#include "platform/sdl/device_language.h"
 #include "platform/sdl/front_end.h"
 #include "platform/sdl/headless_renderer.h"
 #include "platform/sdl/sdl_links.h"
@@ -94,6 +95,7 @@ int run_game(const app::Options& o) {
   const auto folder = sdl::storage_folder(o.data_dir);
   so.data_dir = folder.string();
   so.journal_file = (folder / "services-journal.jsonl").string();
+  so.language = sdl::device_language();
   headless::Session session(so);
   if (o.room && !session.world().has_room(*o.room)) {
     std::cerr << "toffelix: no room named " << *o.room << "\n";
