@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 # target:corpus folder under tests/fuzz/corpus
-targets=(ini_document_fuzz:ini number_list_fuzz:list)
+targets=(ini_document_fuzz:ini number_list_fuzz:list level_text_fuzz:levels)
 
 bash scripts/setup.sh
 cmake --preset fuzz >/dev/null
