@@ -105,6 +105,8 @@ int run_game(const app::Options& o) {
   sdl::SdlLinks links(/*dialogs=*/true);
   session.use_sound(sound);
   session.use_links(links);
+  standins::SystemClock clock;  // the reminders are due a week, two weeks, a month from now
+  session.use_clock(clock);
   session.start();
   sdl::FrontEndOptions fe;
   if (o.frames) fe.frames = static_cast<std::uint64_t>(*o.frames);

@@ -25,6 +25,15 @@ struct SessionOptions {
   std::string journal_file;  // the services journal is also appended here (JSON Lines)
   std::optional<std::string> start_room;  // start there after the start-up, as a player would
   std::optional<int> start_level;
+
+  // Straight into the game room at `level` after the start-up, as `--level N` does.
+  static SessionOptions at_level(int level, rt::PhoneSystem system = rt::PhoneSystem::desktop) {
+    SessionOptions o;
+    o.start_room = "room0";
+    o.start_level = level;
+    o.system = system;
+    return o;
+  }
 };
 
 // One run of the game: the runtime, the game state and the phone services' stand-ins, all
@@ -64,6 +73,8 @@ class Session {
   // Puts another implementation in place of a stand-in (before start()).
   void use_sound(rt::Sound& sound) { game_.services.sound = &sound; }
   void use_links(rt::Links& links) { game_.services.links = &links; }
+  // The stand-in clock stands still (so headless runs repeat); the window takes the real one.
+  void use_clock(rt::Clock& clock) { game_.services.clock = &clock; }
 
   // The state as one JSON object: room, frame, globals and the current room's instances.
   std::string state_json() const;

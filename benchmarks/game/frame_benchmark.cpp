@@ -8,13 +8,6 @@
 
 namespace {
 
-headless::SessionOptions options() {
-  headless::SessionOptions o;
-  o.start_room = "room0";
-  o.start_level = 602;  // no record: an empty board to lay our own on
-  return o;
-}
-
 // Thirty of the biggest holders on rows 1-6, and forty candies flying between them, off the
 // holders' lines, so that they stay in the air for the frames measured (each is still tested
 // against every holder in every frame).
@@ -37,7 +30,7 @@ void lay_busy_board(headless::Session& s) {
 }
 
 void BM_FrameOfABusyBoard(benchmark::State& state) {
-  headless::Session session(options());
+  headless::Session session(headless::SessionOptions::at_level(602));  // an empty board
   session.start();
   int frames = 0;
   for (auto _ : state) {

@@ -49,10 +49,8 @@ class ChainInFlight {
  public:
   static constexpr int kBusyFrames = 30;
   explicit ChainInFlight(rt::Canvas* canvas) {
-    headless::SessionOptions o;
+    headless::SessionOptions o = headless::SessionOptions::at_level(57);
     o.seed = 1;
-    o.start_room = "room0";
-    o.start_level = 57;
     session_ = std::make_unique<headless::Session>(o);
     session_->draw_into(canvas);
     session_->start();

@@ -112,8 +112,7 @@ TEST_F(Board, TheBestComboIsTestedAtTheNextAcceptedTap) {
 }
 
 // Two candies made by hand, flying at one holder from both sides so they reach it together.
-void fire_pair(BoardFixture& f, rt::World& w) {
-  (void)f;
+void fire_pair(rt::World& w) {
   const double x = levels::kColumnX[2], y = levels::kRowY[3];
   rt::Instance& left = w.create(game::obj_candy(), x - 60, y);
   left.speed = 10;
@@ -127,7 +126,7 @@ TEST_F(Board, TwoCandiesReachingALittleHolderTogetherBurstItOnce) {
   place(1, 2, 3);
   global().candy_num = 5;
   global().candies = 0;
-  fire_pair(*this, world());
+  fire_pair(world());
   session_.frames(3);  // 60 -> 30: both meet it in the third frame
   EXPECT_EQ(global().candy_num, 4);
   EXPECT_EQ(holders(), 0);
@@ -141,7 +140,7 @@ TEST_F(Board, TwoCandiesReachingAMediumHolderTogetherBurstIt) {
   place(2, 2, 3);
   global().candy_num = 5;
   global().candies = 0;
-  fire_pair(*this, world());
+  fire_pair(world());
   session_.frames(3);
   EXPECT_EQ(global().candy_num, 4);
   EXPECT_EQ(global().points, 30);

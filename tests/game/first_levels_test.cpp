@@ -10,15 +10,10 @@
 #include "game/rooms.h"
 #include "headless/session.h"
 #include "levels/level_layout.h"
+#include "tests/support/board_queries.h"
 
 namespace {
 
-headless::SessionOptions at_level(int level) {
-  headless::SessionOptions o;
-  o.start_room = "room0";
-  o.start_level = level;
-  return o;
-}
 
 struct Cell {
   int column, row;
@@ -47,7 +42,7 @@ const WinningPlay kPlays[] = {
 
 TEST(FirstLevels, AWinningPlayOfTheFewestTapsReachesTheWinScreen) {
   for (const WinningPlay& play : kPlays) {
-    headless::Session s(at_level(play.level));
+    headless::Session s(headless::SessionOptions::at_level(play.level));
     s.start();
     if (play.level == 1) s.tap(10, 10);  // dismiss the intro screen
     EXPECT_EQ(s.global().touch, play.touch) << play.level;
@@ -68,7 +63,7 @@ TEST(FirstLevels, OneTapFewerDoesNotWin) {
   // level undecided with holders standing.
   for (const WinningPlay& play : kPlays) {
     if (play.taps.size() < 2) continue;
-    headless::Session s(at_level(play.level));
+    headless::Session s(headless::SessionOptions::at_level(play.level));
     s.start();
     for (std::size_t k = 0; k + 1 < play.taps.size(); ++k) {
       for (int i = 0; i < 300 && s.global().candies != 0; ++i) s.frames(1);
@@ -87,7 +82,7 @@ TEST(FirstLevels, TheOverlaysStandAtTheBottomBeforeTheBoard) {
     const rt::ObjectType& overlay;
   } cases[] = {{4, game::tutorial1()}, {7, game::tutor2()}, {10, game::tutor3()}};
   for (const Case& c : cases) {
-    headless::Session s(at_level(c.level));
+    headless::Session s(headless::SessionOptions::at_level(c.level));
     s.start();
     rt::Instance* overlay = s.world().first_of(c.overlay);
     ASSERT_NE(overlay, nullptr) << c.level;
@@ -109,7 +104,7 @@ TEST(FirstLevels, OnlyTheLastOverlayGoesByItselfAfterSixtyFrames) {
   } cases[] = {{4, game::tutorial1(), false}, {7, game::tutor2(), false},
                {10, game::tutor3(), true}};
   for (const Case& c : cases) {
-    headless::Session s(at_level(c.level));
+    headless::Session s(headless::SessionOptions::at_level(c.level));
     s.start();
     s.frames(59);
     EXPECT_EQ(s.world().count(c.overlay), 1) << c.level;
@@ -121,7 +116,7 @@ TEST(FirstLevels, OnlyTheLastOverlayGoesByItselfAfterSixtyFrames) {
 }
 
 TEST(FirstLevels, TapsReachTheHoldersBeneathAnOverlay) {
-  headless::Session s(at_level(7));
+  headless::Session s(headless::SessionOptions::at_level(7));
   s.start();
   const int before = s.global().touch;
   ASSERT_GE(levels::kRowY[6], 800 - s.world().sprite_height("spr_tutorial1"));
@@ -131,12 +126,9 @@ TEST(FirstLevels, TapsReachTheHoldersBeneathAnOverlay) {
 
 TEST(FirstLevels, EveryRecordLeavesAsManyBurstsNeededAsHolders) {
   for (int level = 2; level <= 11; ++level) {
-    headless::Session s(at_level(level));
+    headless::Session s(headless::SessionOptions::at_level(level));
     s.start();
-    int holders = 0;
-    for (const rt::Instance* i : s.world().all_instances())
-      if (game::holder_size(*i->type) > 0) ++holders;
-    EXPECT_EQ(s.global().candy_num, holders) << level;
+    EXPECT_EQ(s.global().candy_num, testing_support::holders(s.world())) << level;
     EXPECT_EQ(s.global().candies, 0) << level;
   }
 }

@@ -9,6 +9,7 @@
 #include "game/services/settings.h"
 #include "headless/session.h"
 #include "runtime/recording_canvas.h"
+#include "tests/support/board_queries.h"
 
 namespace {
 
@@ -17,23 +18,10 @@ headless::Session& started(headless::Session& s) {
   return s;
 }
 
-headless::SessionOptions at_level(int level, rt::PhoneSystem system = rt::PhoneSystem::desktop) {
-  headless::SessionOptions o;
-  o.start_room = "room0";
-  o.start_level = level;
-  o.system = system;
-  return o;
-}
-
-int holders(rt::World& w) {
-  int n = 0;
-  for (const rt::Instance* i : w.all_instances())
-    if (game::holder_size(*i->type) > 0) ++n;
-  return n;
-}
+using testing_support::holders;
 
 TEST(LevelOne, StartsLockedWithTheIntroScreenAndNoDisplay) {
-  headless::Session s(at_level(1));
+  headless::Session s(headless::SessionOptions::at_level(1));
   started(s);
   s.frames(5);
   EXPECT_EQ(s.global().candies, game::kInputLock);
@@ -44,7 +32,7 @@ TEST(LevelOne, StartsLockedWithTheIntroScreenAndNoDisplay) {
 }
 
 TEST(LevelOne, AFirstPressAwayFromTheHolderOnlyDismissesTheIntro) {
-  headless::Session s(at_level(1));
+  headless::Session s(headless::SessionOptions::at_level(1));
   started(s);
   s.tap(50, 50);
   EXPECT_EQ(s.world().count(game::obj_maintutor()), 0);
@@ -59,7 +47,7 @@ TEST(LevelOne, AFirstPressAwayFromTheHolderOnlyDismissesTheIntro) {
 }
 
 TEST(LevelOne, APressThatBeginsAndEndsOverTheHolderIsATap) {
-  headless::Session s(at_level(1));
+  headless::Session s(headless::SessionOptions::at_level(1));
   started(s);
   s.tap(game::kPointerX, game::kPointerY);
   EXPECT_EQ(s.global().touch, 2);
@@ -75,7 +63,7 @@ TEST(LevelOne, TheFirstTapAchievementComesWithThePressAfterTheIntroOnPhonesOnly)
                {rt::PhoneSystem::ios, settings.ios.ach_first_tap.c_str()},
                {rt::PhoneSystem::desktop, nullptr}};
   for (const Case& c : cases) {
-    headless::Session s(at_level(1, c.system));
+    headless::Session s(headless::SessionOptions::at_level(1, c.system));
     started(s);
     s.tap(10, 790);  // dismiss
     EXPECT_EQ(s.journal().count("game_services", "post_achievement"), 0);
@@ -91,7 +79,7 @@ TEST(LevelOne, TheFirstTapAchievementComesWithThePressAfterTheIntroOnPhonesOnly)
 
 TEST(LevelTwo, OneTapOnEitherHolderWinsWithTwoTapsLeft) {
   for (double y : {510.0, 704.0}) {
-    headless::Session s(at_level(2));
+    headless::Session s(headless::SessionOptions::at_level(2));
     started(s);
     s.frames(1);
     EXPECT_EQ(s.global().candies, 0);
@@ -104,7 +92,7 @@ TEST(LevelTwo, OneTapOnEitherHolderWinsWithTwoTapsLeft) {
 }
 
 TEST(Display, DrawsTheSixTextsWhereTheyBelong) {
-  headless::Session s(at_level(2));
+  headless::Session s(headless::SessionOptions::at_level(2));
   started(s);
   s.global().points = 1234;
   s.global().touch = 3;
@@ -143,7 +131,7 @@ TEST(Display, NamesThePackOfTheLevel) {
                {201, "Pie pack"},    {400, "Popcorn pack"}, {401, "Choco pack"},
                {501, "Ice cream pack"}, {600, "Ice cream pack"}, {601, ""}};
   for (const Case& c : cases) {
-    headless::Session s(at_level(602));
+    headless::Session s(headless::SessionOptions::at_level(602));
     started(s);
     s.global().level_num = c.level;
     s.global().candy_num = 99;  // undecided
@@ -170,7 +158,7 @@ TEST(Blocks, ANumberWithoutARecordGetsTheResetAndTheDisplayOnly) {
     int level;
   } cases[] = {{game::level1_199, 250}, {game::level200_400, 999}, {game::level401_600, 602}};
   for (const Case& c : cases) {
-    headless::Session s(at_level(602));
+    headless::Session s(headless::SessionOptions::at_level(602));
     started(s);
     s.world().destroy_all(game::gui_draw());
     game::Globals& g = s.global();
@@ -201,7 +189,7 @@ TEST(Blocks, OnlyTheLastBlockAddsTheDisplayAtLevelOne) {
     int candies_after;
   } cases[] = {{game::level200_400, 0, 0}, {game::level401_600, 1, 0}};
   for (const Case& c : cases) {
-    headless::Session s(at_level(602));
+    headless::Session s(headless::SessionOptions::at_level(602));
     started(s);
     s.world().destroy_all(game::gui_draw());
     s.global().level_num = 1;
@@ -213,7 +201,7 @@ TEST(Blocks, OnlyTheLastBlockAddsTheDisplayAtLevelOne) {
 }
 
 TEST(LevelStart, SendsTheLevelEventAndTheScreenViewOnEveryStart) {
-  headless::Session s(at_level(2));
+  headless::Session s(headless::SessionOptions::at_level(2));
   started(s);
   s.tap(444, 36);  // restart
   EXPECT_EQ(s.journal().count("analytics", "event", {"level", "2"}), 2);

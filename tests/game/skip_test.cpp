@@ -15,9 +15,7 @@ namespace {
 struct Skip : ::testing::Test {
   // A level with no board stands undecided, so the skip has all the time it needs.
   void begin(int level) {
-    headless::SessionOptions o;
-    o.start_room = "room0";
-    o.start_level = level;
+    headless::SessionOptions o = headless::SessionOptions::at_level(level);
     o.files = &files;
     session = std::make_unique<headless::Session>(o);
     session->start();
@@ -114,10 +112,7 @@ TEST_F(Skip, FromLevel600ItLeadsToTheEndOfContentWhereNoSkipIsOffered) {
 }
 
 TEST(EndOfContent, LaysOnlyTheScreenAndTheDisplayAndKeepsTheCounts) {
-  headless::SessionOptions o;
-  o.start_room = "room0";
-  o.start_level = 600;
-  headless::Session s(o);
+  headless::Session s(headless::SessionOptions::at_level(600));
   s.start();
   s.global().candy_num = 4;
   s.global().touch = 2;
@@ -136,10 +131,7 @@ TEST(EndOfContent, LaysOnlyTheScreenAndTheDisplayAndKeepsTheCounts) {
 }
 
 TEST(EndOfContent, AnyReleaseLeadsToTheMainMenuEvenOneThatBeganBefore) {
-  headless::SessionOptions o;
-  o.start_room = "room0";
-  o.start_level = 601;
-  headless::Session s(o);
+  headless::Session s(headless::SessionOptions::at_level(601));
   s.start();
   s.frames(30);
   EXPECT_EQ(s.world().room_name(), game::kGameRoom);  // never decided

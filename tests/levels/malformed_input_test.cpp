@@ -50,8 +50,8 @@ struct ToolRun {
   std::string out, err;
 };
 
-// The solve command prints to the standard streams, the others to the streams given; both are
-// caught here.
+// Every command prints to the streams given; the standard streams are caught too, so a command
+// that writes past them is seen.
 ToolRun run(const std::vector<std::string>& args) {
   std::vector<std::string_view> views(args.begin(), args.end());
   std::string shown;

@@ -57,10 +57,8 @@ class GameRoom {
 
  private:
   static headless::SessionOptions options(int level) {
-    headless::SessionOptions o;
+    headless::SessionOptions o = headless::SessionOptions::at_level(level);
     o.seed = 7;
-    o.start_room = "room0";
-    o.start_level = level;
     return o;
   }
   headless::Session session_;

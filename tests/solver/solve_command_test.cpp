@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "levels/records.h"
@@ -15,11 +17,11 @@ struct Outcome {
 };
 
 Outcome run(std::vector<std::string> args, bool rules = false) {
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  int status = rules ? levels_tool::rules_command(args) : levels_tool::solve_command(args);
-  std::string out = testing::internal::GetCapturedStdout();
-  return {status, out, testing::internal::GetCapturedStderr()};
+  std::vector<std::string_view> views(args.begin(), args.end());
+  std::ostringstream out, err;
+  int status = rules ? levels_tool::rules_command(views, out, err)
+                     : levels_tool::solve_command(views, out, err);
+  return {status, out.str(), err.str()};
 }
 
 TEST(SolveCommand, LevelGivesFewestAndSequenceAsJsonLine) {

@@ -9,6 +9,7 @@
 #include "game/flow/gameplay.h"
 #include "headless/session.h"
 #include "levels/level_layout.h"
+#include "tests/support/board_queries.h"
 
 namespace testing_support {
 
@@ -28,11 +29,9 @@ class BoardFixture : public ::testing::Test {
   }
 
   static headless::SessionOptions options(rt::PhoneSystem system) {
-    headless::SessionOptions o;
+    // A level without a record: the counter reset and the display only.
+    headless::SessionOptions o = headless::SessionOptions::at_level(602, system);
     o.seed = 7;
-    o.system = system;
-    o.start_room = "room0";
-    o.start_level = 602;  // no record: the counter reset and the display only
     return o;
   }
 
@@ -70,12 +69,7 @@ class BoardFixture : public ::testing::Test {
          ++i)
       session_.frames(1);
   }
-  int holders() {
-    int n = 0;
-    for (const rt::Instance* i : session_.world().all_instances())
-      if (game::holder_size(*i->type) > 0) ++n;
-    return n;
-  }
+  int holders() { return testing_support::holders(session_.world()); }
   // The size of the holder standing on a cell, 0 for none.
   int size_at(int column, int row) {
     for (const rt::Instance* i : session_.world().all_instances())

@@ -3,6 +3,7 @@
 
 #include "game/board/holders.h"
 #include "levels/records.h"
+#include "tests/support/board_queries.h"
 #include "tests/winfail/screen_fixture.h"
 
 namespace {
@@ -47,10 +48,8 @@ TEST_F(FailScreen, TheRetryLaysTheSameLevelAsAtItsFirstStartAndWritesNothing) {
   EXPECT_EQ(global().level_num, 2);
   EXPECT_EQ(global().touch, *record->touch);
   EXPECT_EQ(global().candy_num, *record->candy_num);
-  int holders = 0;
-  for (const rt::Instance* i : session().world().all_instances())
-    if (game::holder_size(*i->type) > 0) ++holders;
-  EXPECT_EQ(holders, static_cast<int>(record->pieces.size()));
+  EXPECT_EQ(testing_support::holders(session().world()),
+            static_cast<int>(record->pieces.size()));
   EXPECT_EQ(progress_writes() + stars_writes(), writes);
   EXPECT_EQ(testing_support::interstitials(session()), 0);
 }

@@ -11,13 +11,6 @@ namespace levels_tool {
 
 namespace {
 
-// The solver's commands take their arguments as strings and print to the standard streams.
-template <int (*Fn)(std::span<const std::string>)>
-int on_strings(Args args, std::ostream&, std::ostream&) {
-  std::vector<std::string> copy(args.begin(), args.end());
-  return Fn(copy);
-}
-
 constexpr std::array kCommands{
     Command{"dump", "", "every record of levels 1-601 as JSON Lines", dump_command},
     Command{"show", "N | --grid GRID [--first-row R] [--order CELLS]",
@@ -27,8 +20,8 @@ constexpr std::array kCommands{
             "N | A-B | --all | --grid GRID --first-row R [--order CELLS] [--candy-num K] "
             "[--max K] [--prove-none K]",
             "the fewest taps that win, with one winning play, as JSON Lines",
-            on_strings<solve_command>},
-    Command{"rules", "", "the constants of the board rules as JSON", on_strings<rules_command>},
+            solve_command},
+    Command{"rules", "", "the constants of the board rules as JSON", rules_command},
 };
 
 void usage(std::ostream& out) {

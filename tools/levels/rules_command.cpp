@@ -19,13 +19,13 @@ std::string json_list(const Array& values) {
 
 }  // namespace
 
-int rules_command(std::span<const std::string> args) {
+int rules_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   if (!args.empty()) {
-    std::cerr << "rules takes no arguments\n";
+    err << "toffelix-levels: rules takes no arguments\n";
     return 2;
   }
   using namespace solver;
-  std::cout << "{\"columns_x\":" << json_list(kColumnX) << ",\"rows_y\":" << json_list(kRowY)
+  out << "{\"columns_x\":" << json_list(kColumnX) << ",\"rows_y\":" << json_list(kRowY)
             << ",\"room\":[" << kRoomWidth << ',' << kRoomHeight << ']'
             << ",\"holder_half_box\":" << kHolderHalfBox << ",\"candy_half_box\":" << kCandyHalfBox
             << ",\"contact_reach\":" << kContactReach << ",\"candy_speed\":" << kCandySpeed

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <ostream>
 #include <span>
-#include <string>
+#include <string_view>
 
 namespace levels_tool {
 
@@ -10,10 +11,10 @@ namespace levels_tool {
 // fewest, whether no play of at most K taps wins). Prints one JSON line per level:
 // {"level":N,"fewest":F,"sequence":[[c,r],...]}, "fewest": null when no play within --max wins;
 // with --prove-none {"level":N,"prove_none":K,"holds":true|false}. A grid has "level": null.
-// Bad input: one line on stderr, exit status 2.
-int solve_command(std::span<const std::string> args);
+// Bad input: one line on `err`, exit status 2.
+int solve_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // `rules`: the board rules' constants as one JSON object.
-int rules_command(std::span<const std::string> args);
+int rules_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 }  // namespace levels_tool
