@@ -206,12 +206,12 @@ TEST(Records, LookupRoutesByTheGamesTable) {
   EXPECT_EQ(levels::find_record(602), nullptr);
   EXPECT_EQ(levels::find_record(0), nullptr);
   EXPECT_EQ(levels::find_record(-5), nullptr);
-  // A number inside a block's range that it holds no record of.
-  EXPECT_EQ(levels::find_record(13), nullptr);
-  for (int n = 1; n <= levels::kLastLevel; ++n)
-    if (const LevelLayout* r = levels::find_record(n)) {
-      EXPECT_EQ(r->level_num, n);
-    }
+  // Every level of the game has its record, found under its own number.
+  for (int n = 1; n <= levels::kLastLevel; ++n) {
+    const LevelLayout* r = levels::find_record(n);
+    ASSERT_NE(r, nullptr) << n;
+    EXPECT_EQ(r->level_num, n);
+  }
 }
 
 TEST(Records, RepeatedBoardsAreEqual) {

@@ -71,9 +71,9 @@ TEST(Tool, DumpPrintsOneObjectPerLevel) {
   EXPECT_NE(all[2].find("\"pieces\":[{\"kind\":\"little_obj\",\"column\":0,\"row\":1},"
                         "{\"kind\":\"little_obj\",\"column\":2,\"row\":1}"),
             std::string::npos);
-  EXPECT_EQ(all[12],
-            "{\"level\":13,\"candy_num\":null,\"touch\":null,\"locks_input\":false,"
-            "\"extras\":[],\"pieces\":[]}");
+  // Level 13, a generated board: its counts and its 30 pieces.
+  EXPECT_EQ(all[12].rfind("{\"level\":13,\"candy_num\":", 0), 0u) << all[12];
+  EXPECT_EQ(std::count(all[12].begin(), all[12].end(), '{'), 31) << all[12];
   EXPECT_EQ(all[600],
             "{\"level\":601,\"candy_num\":null,\"touch\":null,\"locks_input\":false,"
             "\"extras\":[{\"kind\":\"obj_sorry\",\"x\":0,\"y\":0}],\"pieces\":[]}");
@@ -91,9 +91,8 @@ TEST(Tool, ShowDrawsTheBoardAndNamesADeparture) {
   EXPECT_EQ(grid.status, 0);
   EXPECT_NE(grid.out.find("  row 3  12.21\n"), std::string::npos) << grid.out;
   EXPECT_NE(grid.out.find("creation order: column order"), std::string::npos);
-  const ToolRun none = run({"show", "13"});
-  EXPECT_EQ(none.status, 0);
-  EXPECT_NE(none.out.find("no record"), std::string::npos);
+  const ToolRun none = run({"show", "602"});
+  EXPECT_NE(none.status, 0);
 }
 
 TEST(Tool, VerifyPassesOnTheGamesRecords) {

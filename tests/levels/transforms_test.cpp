@@ -138,9 +138,7 @@ TEST(Transforms, DerivedRecordsExistExactlyWhereTheirSourcesDo) {
     const LevelLayout* source = levels::find_record(n - 300);
     EXPECT_EQ(levels::find_record(n) != nullptr, source != nullptr) << n;
   }
-  // 104 and 300 are not written, so neither are 404 and 600; 403 and 601 are no derived records.
-  EXPECT_EQ(levels::find_record(404), nullptr);
-  EXPECT_EQ(levels::find_record(600), nullptr);
+  // 403 and 601 are no derived records.
   EXPECT_NE(*levels::find_record(403), levels::mirror_columns(*levels::find_record(403), 403));
 }
 

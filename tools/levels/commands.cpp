@@ -22,6 +22,11 @@ constexpr std::array kCommands{
             "the fewest taps that win, with one winning play, as JSON Lines",
             solve_command},
     Command{"rules", "", "the constants of the board rules as JSON", rules_command},
+    Command{"generate",
+            "[--seed S] [--pack muffin|biscuit|pie|popcorn] [--threads N] [--levels-dir DIR] "
+            "[--dry-run]",
+            "plans and searches the boards of levels 12-400 and writes the level files",
+            generate_command},
 };
 
 void usage(std::ostream& out) {

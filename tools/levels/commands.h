@@ -27,6 +27,7 @@ struct Command {
 int dump_command(Args args, std::ostream& out, std::ostream& err);
 int show_command(Args args, std::ostream& out, std::ostream& err);
 int verify_command(Args args, std::ostream& out, std::ostream& err);
+int generate_command(Args args, std::ostream& out, std::ostream& err);
 
 std::span<const Command> commands();
 

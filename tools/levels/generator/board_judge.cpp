@@ -1,0 +1,66 @@
+#include "tools/levels/generator/board_judge.h"
+
+#include <algorithm>
+
+#include "tools/levels/solver/solve.h"
+
+namespace generator {
+
+int layout_faults(const LevelPlan& plan, const Grid& grid) {
+  int faults = 0;
+  if (counts_of(grid) != plan.counts) ++faults;
+  for (auto [cell, ch] : plan.fixed_cells) faults += grid.cell[static_cast<std::size_t>(cell)] != ch;
+  int row = no_obj_row(grid), column = no_obj_column(grid);
+  if (row != plan.no_obj_row) ++faults;
+  if (column != plan.no_obj_column) ++faults;
+  for (int r = plan.first_row; r < plan.first_row + kBoardRows; ++r) {
+    int n = 0;
+    for (int c = 0; c < kColumns; ++c) n += grid.at(c, r) == '#';
+    if (n > plan.max_no_obj_in_row && r != plan.no_obj_row) ++faults;
+  }
+  for (int c = 0; c < kColumns; ++c) {
+    int n = 0;
+    for (int r = 0; r < kRows; ++r) n += grid.at(c, r) == '#';
+    if (n > plan.max_no_obj_in_column && c != plan.no_obj_column) ++faults;
+  }
+  int mirrored = mirror_difference(grid);
+  if (mirrored < plan.min_mirror_difference) ++faults;
+  if (plan.not_symmetric) {
+    if (mirrored == 0) ++faults;
+    if (placed(grid, Placing::upside_down) == grid) ++faults;
+  }
+  if (plan.no_obj_mask)
+    for (std::size_t i = 0; i < grid.cell.size(); ++i)
+      faults += (grid.cell[i] == '#') != (plan.no_obj_mask->cell[i] == '#');
+  return faults;
+}
+
+int fewest_taps(const Grid& grid, int candy_num, int cap) {
+  solver::SolveOptions options;
+  options.max_taps = cap;
+  options.threads = 1;
+  solver::SolveResult r = solver::solve(board_of(grid), candy_num, options);
+  return r.fewest ? *r.fewest : cap + 1;
+}
+
+Verdict judge(const LevelPlan& plan, const Grid& grid) {
+  Verdict v;
+  v.layout = layout_faults(plan, grid);
+  int f = fewest_taps(grid, plan.candy_num, plan.fewest_high + 1);
+  if (f < plan.fewest_low) v.fewest = plan.fewest_low - f;
+  if (f > plan.fewest_high) v.fewest = f - plan.fewest_high;
+  return v;
+}
+
+Verdict judge_with(const LevelPlan& plan, const std::vector<Companion>& companions,
+                   const Grid& grid) {
+  Verdict v = judge(plan, grid);
+  for (const Companion& c : companions) {
+    Verdict w = judge(*c.plan, c.make(grid));
+    v.layout += w.layout;
+    v.fewest += w.fewest;
+  }
+  return v;
+}
+
+}  // namespace generator

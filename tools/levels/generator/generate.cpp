@@ -1,0 +1,265 @@
+#include "tools/levels/generator/generate.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "levels/records.h"
+#include "tools/levels/generator/board_search.h"
+#include "tools/levels/generator/no_obj_masks.h"
+#include "tools/levels/generator/planner.h"
+
+namespace generator {
+
+namespace {
+
+constexpr std::array kTellingLevels{12,  27,  40,  57,  100, 101, 116, 122, 132, 137, 151,
+                                    166, 181, 199, 200, 201, 217, 225, 234, 261, 289, 293,
+                                    301, 302, 308, 311, 323, 363, 379, 400};
+
+// Pairs of levels whose boards the statements relate, so that they may lie close together.
+const std::set<std::pair<int, int>> kRelatedPairs{{57, 125}, {132, 143}, {151, 181}, {79, 257},
+                                                   {80, 258}, {83, 231},  {41, 42},   {37, 38}};
+
+bool related(int a, int b) {
+  return kRelatedPairs.count({std::min(a, b), std::max(a, b)}) > 0;
+}
+
+PackTargets targets_of(const Pack& pack) {
+  if (pack.first == kMuffin.first) return muffin_targets();
+  if (pack.first == kBiscuit.first) return biscuit_targets();
+  if (pack.first == kPie.first) return pie_targets();
+  return popcorn_targets();
+}
+
+Known known_of(const levels::LevelLayout& r) {
+  Known k;
+  k.grid = grid_of(r);
+  k.counts = counts_of(*k.grid);
+  k.touch = r.touch.value_or(0);
+  k.candy_num = r.candy_num.value_or(0);
+  return k;
+}
+
+Grid shifted(const Grid& g, int rows) {
+  Grid out;
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c)
+      if (g.at(c, r) != '.' && r + rows >= 0 && r + rows < kRows) out.at(c, r + rows) = g.at(c, r);
+  return out;
+}
+
+Grid changed(const Grid& g, const std::vector<std::pair<int, char>>& changes) {
+  Grid out = g;
+  for (auto [cell, ch] : changes) out.cell[static_cast<std::size_t>(cell)] = ch;
+  return out;
+}
+
+// The layout rules that hold for every generated board of a pack, beyond its plan's counts.
+void apply_layout_rules(const Pack& pack, std::vector<LevelPlan>& plans) {
+  for (LevelPlan& p : plans) {
+    if (p.level == 31) p.no_obj_column = 0;  // the Muffin pack's one whole column of no_obj
+    if (pack.first == kBiscuit.first && p.level >= 104) p.min_mirror_difference = 12;
+    if (pack.first == kPie.first) p.not_symmetric = true;
+  }
+}
+
+// Runs `work(i)` for i in [0, n) on `threads` threads.
+template <class Work>
+void in_parallel(std::size_t n, int threads, Work work) {
+  std::atomic<std::size_t> next{0};
+  auto run = [&] {
+    for (std::size_t i = next++; i < n; i = next++) work(i);
+  };
+  std::vector<std::thread> pool;
+  for (int k = 1; k < threads; ++k) pool.emplace_back(run);
+  run();
+  for (std::thread& t : pool) t.join();
+}
+
+struct Run {
+  const GenerateOptions& options;
+  std::map<int, Known> known;
+  std::map<int, LevelPlan> plans;
+  std::map<int, Grid> boards;  // every board of 1-403 that stands on 30 cells, as it is accepted
+
+  bool remade(int level) const {
+    if (hand_written(level)) return false;
+    return options.only ? level >= options.only->first && level <= options.only->last
+                        : level >= kMuffin.first && level <= kPopcorn.last;
+  }
+
+  std::vector<Companion> companions_of(const LevelPlan& plan) const {
+    std::vector<Companion> out;
+    for (const auto& [level, p] : plans) {
+      if (p.from != plan.level) continue;
+      if (p.source == Source::shifted_from)
+        out.push_back({&p, [](const Grid& g) { return shifted(g, 1); }});
+      if (p.source == Source::changed_from) {
+        auto changes = p.changes;
+        out.push_back({&p, [changes](const Grid& g) { return changed(g, changes); }});
+      }
+    }
+    return out;
+  }
+
+  // The first board of levels 1-403 (but `level` and those related to it) that lies closer
+  // than kLeastDistance to `grid` in some placing; 0 when none.
+  int too_close(int level, const Grid& grid) const {
+    for (Placing placing : kAllPlacings) {
+      std::optional<Grid> g = placed(grid, placing);
+      if (!g) continue;
+      for (const auto& [other, board] : boards) {
+        if (other == level || related(level, other)) continue;
+        std::optional<int> d = distance(*g, board);
+        if (d && *d < kLeastDistance) return other;
+      }
+    }
+    return 0;
+  }
+
+  std::optional<Grid> search(const LevelPlan& plan, int attempt) const {
+    std::vector<Companion> companions = companions_of(plan);
+    std::optional<Grid> best;
+    double best_score = 0;
+    for (int k = 0; k < std::max(1, options.candidates); ++k) {
+      std::uint64_t seed = level_seed(options.seed, plan.level, attempt * 64 + k);
+      std::optional<Grid> g = search_board(plan, companions, options.final_check, seed);
+      if (!g) continue;
+      if (!options.preference) return g;
+      double score = options.preference(plan, *g);
+      if (!best || score < best_score) best = g, best_score = score;
+    }
+    return best;
+  }
+};
+
+}  // namespace
+
+bool hand_written(int level) {
+  return level <= 11 || std::find(kTellingLevels.begin(), kTellingLevels.end(), level) !=
+                            kTellingLevels.end();
+}
+
+std::optional<std::map<int, levels::LevelLayout>> generate_content(const GenerateOptions& options,
+                                                                   std::string& error) {
+  Run run{options, {}, {}, {}};
+  std::map<int, levels::LevelLayout> records;
+  for (int l = 1; l <= 403; ++l) {
+    const levels::LevelLayout* r = levels::find_record(l);
+    if (run.remade(l)) continue;
+    if (!r) {
+      if (l <= 400) {
+        error = "level " + std::to_string(l) + " has no record to keep; remake every pack";
+        return std::nullopt;
+      }
+      continue;
+    }
+    if (l <= 400) records[l] = *r;
+    Known k = known_of(*r);
+    run.known[l] = k;
+    if (first_row_of(*k.grid)) run.boards[l] = *k.grid;
+  }
+
+  // The Pie pack first: the Muffin pack's levels 79, 80 and 83 follow three of its boards. When
+  // only the Pie pack is remade, those three follow the Muffin boards instead.
+  std::mt19937_64 rng(options.seed);
+  for (const Pack* pack : {&kPie, &kPopcorn, &kMuffin, &kBiscuit}) {
+    if (options.only && options.only->first != pack->first) continue;
+    PackTargets targets = targets_of(*pack);
+    if (options.only && pack->first == kPie.first)
+      for (auto [pie, muffin] : {std::pair{231, 83}, {257, 79}, {258, 80}})
+        targets.relations.push_back({pie, Source::shifted_from, muffin});
+    auto plans = plan_pack(targets, run.known, rng, error);
+    if (!plans) return std::nullopt;
+    apply_layout_rules(*pack, *plans);
+    if (pack->first == kPopcorn.first && !plan_no_obj_masks(*plans, run.known, rng, error))
+      return std::nullopt;
+    for (const LevelPlan& p : *plans) {
+      if (p.source == Source::kept) continue;
+      run.plans[p.level] = p;
+      run.known[p.level] = Known{p.counts, p.touch, p.candy_num, std::nullopt};
+    }
+  }
+
+  // Search every generated board, all at once; then accept them in level order, searching again
+  // (with the next attempt's seed) any that comes too close to a board accepted before it.
+  int threads = options.threads > 0 ? options.threads
+                                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<const LevelPlan*> todo;
+  for (const auto& [level, p] : run.plans)
+    if (p.source == Source::generated) todo.push_back(&p);
+  std::vector<std::optional<Grid>> found(todo.size());
+  auto started = std::chrono::steady_clock::now();
+  for (const Pack* pack : {&kMuffin, &kBiscuit, &kPie, &kPopcorn}) {
+    std::vector<std::size_t> mine;
+    for (std::size_t i = 0; i < todo.size(); ++i)
+      if (todo[i]->level >= pack->first && todo[i]->level <= pack->last) mine.push_back(i);
+    if (mine.empty()) continue;
+    in_parallel(mine.size(), threads, [&](std::size_t k) { found[mine[k]] = run.search(*todo[mine[k]], 0); });
+    if (options.progress) {
+      double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      *options.progress << pack->name << ": " << mine.size() << " boards searched, " << s
+                        << " s\n";
+    }
+  }
+
+  auto place = [&](int level, const Grid& g) {
+    run.boards[level] = g;
+    const LevelPlan& p = run.plans.at(level);
+    levels::LevelLayout r;
+    r.level_num = level;
+    r.pieces = pieces_in_column_order(g);
+    r.candy_num = p.candy_num;
+    r.touch = p.touch;
+    records[level] = r;
+  };
+  for (std::size_t i = 0; i < todo.size(); ++i) {
+    const LevelPlan& p = *todo[i];
+    std::optional<Grid> g = found[i];
+    for (int attempt = 1; (!g || run.too_close(p.level, *g)) && attempt < 8; ++attempt)
+      g = run.search(p, attempt);
+    if (!g || run.too_close(p.level, *g)) {
+      error = "level " + std::to_string(p.level) + ": no board found that keeps its plan (" +
+              std::to_string(p.counts.holders()) + " holders, " + std::to_string(p.touch) +
+              " taps, fewest " + std::to_string(p.fewest_low) + "-" + std::to_string(p.fewest_high) +
+              ")";
+      return std::nullopt;
+    }
+    place(p.level, *g);
+  }
+  // The boards that follow another one.
+  for (const auto& [level, p] : run.plans) {
+    if (p.source == Source::generated) continue;
+    auto from = run.boards.find(p.from);
+    if (from == run.boards.end()) {
+      error = "level " + std::to_string(level) + " follows level " + std::to_string(p.from) +
+              ", which has no board";
+      return std::nullopt;
+    }
+    if (p.source == Source::copy_of) place(level, from->second);
+    if (p.source == Source::shifted_from) place(level, shifted(from->second, p.first_row - first_row_of(from->second).value_or(p.first_row)));
+    if (p.source == Source::changed_from) place(level, changed(from->second, p.changes));
+    if (p.source == Source::near_twin_of) {
+      std::optional<Grid> g;
+      for (int attempt = 0; attempt < 20 && (!g || run.too_close(level, *g)); ++attempt)
+        g = search_near_twin(p, from->second, options.final_check,
+                             level_seed(options.seed, level, attempt));
+      if (!g || run.too_close(level, *g)) {
+        error = "level " + std::to_string(level) + ": no board shares all but " +
+                std::to_string(p.twin_distance) + " cells with level " + std::to_string(p.from) +
+                " and keeps its plan";
+        return std::nullopt;
+      }
+      place(level, *g);
+    }
+  }
+  // A copied record keeps its source's creation order.
+  for (const auto& [level, p] : run.plans)
+    if (p.source == Source::copy_of) records[level].pieces = records.at(p.from).pieces;
+  return records;
+}
+
+}  // namespace generator

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "tools/levels/generator/level_plan.h"
+
+namespace generator {
+
+using Range = std::pair<int, int>;  // both ends included
+
+// The figures that the statements give for one pack, as the planner needs them: the tables of
+// holders and of taps allowed, the totals and per-level ranges of each kind, the spare taps level
+// by level, and what is pinned to named levels. Every figure here is a statement about the level
+// content; `verify` checks the same statements against the written files on its own.
+struct PackTargets {
+  Pack pack;
+  std::map<int, int> holders_table;  // holders -> levels with that many
+  std::map<int, int> touch_table;    // taps allowed -> levels with that budget
+  Counts totals;                     // of each kind over the pack
+  Counts low, high;                  // of each kind within one level
+  std::map<int, Counts> low_at, high_at;  // levels whose range of a kind differs
+  Range size_sum{0, 1000};                // the sizes of a board's holders added up
+  std::map<int, Range> size_sum_at;       // levels whose sum the statements name
+  Range default_spare{2, 2};
+  std::map<int, Range> spare_at;          // spare taps where they differ from the rule
+  std::map<int, int> holders_at, touch_at;
+  std::map<int, Counts> counts_at;
+  // The levels whose spare taps are a range "by the collision shapes", as opposed to a range the
+  // statements leave open ("three or more").
+  std::set<int> ranged_by_shapes;
+  // Counts over sub-ranges of the pack (the first/last levels, or the source levels of a mirror).
+  struct SubTotal {
+    int first, last;
+    Counts totals;
+  };
+  std::vector<SubTotal> sub_totals;
+  // Levels whose board follows another level's (see Source).
+  struct Relation {
+    int level;
+    Source source;
+    int from;
+    int twin_distance = 0;
+    std::vector<std::pair<int, char>> changes = {};
+  };
+  std::vector<Relation> relations;
+  // Cells whose piece is named by the statements, or chosen where a relation needs one.
+  std::map<int, std::vector<std::pair<int, char>>> fixed_cells_at;
+  // Further rules of the pack on its table of holders, taps and fewest taps, as a cost: 0 when
+  // they hold. `plans` are the pack's levels in order.
+  std::function<int(const std::vector<LevelPlan>& plans)> extra_cost;
+};
+
+PackTargets muffin_targets();
+PackTargets biscuit_targets();
+PackTargets pie_targets();
+PackTargets popcorn_targets();
+
+}  // namespace generator

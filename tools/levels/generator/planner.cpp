@@ -1,0 +1,364 @@
+#include "tools/levels/generator/planner.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace generator {
+
+namespace {
+
+int& kind(Counts& c, int k) {
+  switch (k) {
+    case 0: return c.little;
+    case 1: return c.medium;
+    case 2: return c.big;
+    default: return c.verybig;
+  }
+}
+int kind(const Counts& c, int k) { return kind(const_cast<Counts&>(c), k); }
+
+// Counts of `c` changed by the cells of a relation: each cell's old character (from `fixed`)
+// replaced by its new one.
+Counts changed_counts(Counts c, const std::vector<std::pair<int, char>>& fixed,
+                      const std::vector<std::pair<int, char>>& changes) {
+  auto bump = [&](char ch, int by) {
+    if (ch == '#') c.no_obj += by;
+    if (ch >= '1' && ch <= '4') kind(c, ch - '1') += by;
+  };
+  for (auto [cell, now] : changes) {
+    for (auto [fixed_cell, was] : fixed)
+      if (fixed_cell == cell) bump(was, -1);
+    bump(now, 1);
+  }
+  return c;
+}
+
+struct Planner {
+  const PackTargets& t;
+  const std::map<int, Known>& known;
+  std::mt19937_64& rng;
+  std::vector<LevelPlan> plans;
+  std::vector<bool> free_holders, free_touch, free_counts;
+
+  LevelPlan& at(int level) { return plans[static_cast<std::size_t>(level - t.pack.first)]; }
+  bool in_pack(int level) const { return level >= t.pack.first && level <= t.pack.last; }
+
+  const PackTargets::Relation* relation(int level) const {
+    for (const auto& r : t.relations)
+      if (r.level == level) return &r;
+    return nullptr;
+  }
+
+  // The figures of a level this one follows: known from before, or planned in this pack.
+  std::optional<LevelPlan> followed(int from) {
+    if (auto it = known.find(from); it != known.end()) {
+      LevelPlan p;
+      p.counts = it->second.counts, p.touch = it->second.touch, p.candy_num = it->second.candy_num;
+      return p;
+    }
+    if (in_pack(from)) return at(from);
+    return std::nullopt;
+  }
+
+  bool start(std::string& error) {
+    for (int l = t.pack.first; l <= t.pack.last; ++l) {
+      LevelPlan p;
+      p.level = l;
+      p.first_row = t.pack.first_row;
+      if (auto it = t.fixed_cells_at.find(l); it != t.fixed_cells_at.end()) p.fixed_cells = it->second;
+      plans.push_back(p);
+    }
+    std::size_t n = plans.size();
+    free_holders.assign(n, true), free_touch.assign(n, true), free_counts.assign(n, true);
+    for (LevelPlan& p : plans) {
+      std::size_t i = static_cast<std::size_t>(p.level - t.pack.first);
+      if (auto it = known.find(p.level); it != known.end()) {
+        p.source = Source::kept;
+        p.counts = it->second.counts, p.touch = it->second.touch;
+        free_holders[i] = free_touch[i] = free_counts[i] = false;
+        continue;
+      }
+      if (const auto* r = relation(p.level)) {
+        p.source = r->source, p.from = r->from, p.twin_distance = r->twin_distance;
+        p.changes = r->changes;
+        if (r->source == Source::copy_of || r->source == Source::shifted_from) {
+          auto f = followed(r->from);
+          if (!f || !known.count(r->from)) {
+            error = "level " + std::to_string(p.level) + " follows level " +
+                    std::to_string(r->from) + ", which is not planned before it";
+            return false;
+          }
+          p.counts = f->counts, p.touch = f->touch;
+          free_holders[i] = free_touch[i] = free_counts[i] = false;
+          continue;
+        }
+        if (r->source == Source::changed_from) free_counts[i] = false;
+      }
+      if (auto it = t.counts_at.find(p.level); it != t.counts_at.end()) {
+        p.counts = it->second;
+        free_holders[i] = free_counts[i] = false;
+      }
+      if (auto it = t.holders_at.find(p.level); it != t.holders_at.end() &&
+                                                        (free_counts[i] || p.source == Source::changed_from)) {
+        p.counts.little = it->second;  // holders for now; the kinds are planned below
+        free_holders[i] = false;
+      }
+      if (auto it = t.touch_at.find(p.level); it != t.touch_at.end()) {
+        p.touch = it->second;
+        free_touch[i] = false;
+      }
+    }
+    return true;
+  }
+
+  int holders_of(std::size_t i) const {
+    return free_counts[i] || plans[i].source == Source::changed_from ? plans[i].counts.little
+                                                                     : plans[i].counts.holders();
+  }
+
+  // Deals the values a table has left after the pinned levels to the free ones.
+  bool deal(const std::map<int, int>& table, const std::vector<bool>& free, bool holders,
+            std::string& error) {
+    std::map<int, int> left = table;
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+      if (free[i]) {
+        open.push_back(i);
+        continue;
+      }
+      int v = holders ? holders_of(i) : plans[i].touch;
+      if (--left[v] < 0) {
+        error = std::string("the table of ") + (holders ? "holders" : "taps allowed") + " of the " +
+                t.pack.name + " pack has no room for level " + std::to_string(plans[i].level) +
+                "'s " + std::to_string(v);
+        return false;
+      }
+    }
+    std::vector<int> values;
+    for (auto [v, count] : left)
+      for (int k = 0; k < count; ++k) values.push_back(v);
+    if (values.size() != open.size()) {
+      error = std::string("the table of ") + (holders ? "holders" : "taps allowed") + " of the " +
+              t.pack.name + " pack does not add up to its levels";
+      return false;
+    }
+    std::shuffle(values.begin(), values.end(), rng);
+    for (std::size_t k = 0; k < open.size(); ++k) {
+      if (holders) plans[open[k]].counts.little = values[k];
+      else plans[open[k]].touch = values[k];
+    }
+    return true;
+  }
+
+  void set_fewest(LevelPlan& p) {
+    Range spare = t.default_spare;
+    if (auto it = t.spare_at.find(p.level); it != t.spare_at.end()) spare = it->second;
+    p.fewest_low = p.touch - spare.second;
+    p.fewest_high = p.touch - spare.first;
+    p.fewest_is_range = t.ranged_by_shapes.count(p.level) > 0;
+  }
+
+  // While planning holders and taps, counts.little holds a free level's holders; the others'
+  // counts stay as they are. `Counts` of the planned levels are filled in by plan_kinds.
+  std::vector<LevelPlan> table_view() {
+    std::vector<LevelPlan> view = plans;
+    for (std::size_t i = 0; i < view.size(); ++i) {
+      if (free_counts[i] || view[i].source == Source::changed_from)
+        view[i].counts = Counts{holders_of(i), 0, 0, 0, 30 - holders_of(i)};
+      set_fewest(view[i]);
+    }
+    return view;
+  }
+
+  int table_cost() {
+    std::vector<LevelPlan> view = table_view();
+    int cost = t.extra_cost ? t.extra_cost(view) : 0;
+    for (const LevelPlan& p : view)
+      if (p.source != Source::kept && p.fewest_low < 1) cost += 5;
+    return cost;
+  }
+
+  // A random walk that keeps every move which does not raise the cost, and now and then one that
+  // raises it by one, so that it does not stay caught where every single move costs.
+  template <class Cost, class Move>
+  int settle(Cost cost, Move move, int rounds) {
+    int now = cost();
+    for (int k = 0; k < rounds && now > 0; ++k) {
+      auto undo = move();
+      if (!undo) continue;
+      int next = cost();
+      if (next <= now || (next == now + 1 && rng() % 64 == 0)) now = next;
+      else (*undo)();
+    }
+    return now;
+  }
+
+  bool plan_tables(std::string& error) {
+    if (!deal(t.holders_table, free_holders, true, error)) return false;
+    if (!deal(t.touch_table, free_touch, false, error)) return false;
+    std::vector<std::size_t> fh, ft;
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+      if (free_holders[i]) fh.push_back(i);
+      if (free_touch[i]) ft.push_back(i);
+    }
+    auto swap_move = [&]() -> std::optional<std::function<void()>> {
+      bool on_holders = (rng() & 1) && fh.size() >= 2;
+      const auto& pool = on_holders ? fh : ft;
+      if (pool.size() < 2) return std::nullopt;
+      std::size_t a = pool[rng() % pool.size()], b = pool[rng() % pool.size()];
+      int& va = on_holders ? plans[a].counts.little : plans[a].touch;
+      int& vb = on_holders ? plans[b].counts.little : plans[b].touch;
+      if (va == vb) return std::nullopt;
+      std::swap(va, vb);
+      return [&va, &vb] { std::swap(va, vb); };
+    };
+    int left = settle([&] { return table_cost(); }, swap_move, 400000);
+    if (left > 0) {
+      error = std::string("the tables of holders and taps of the ") + t.pack.name +
+              " pack cannot be met together with its spare taps and fewest-taps counts (" +
+              std::to_string(left) + " off)";
+      return false;
+    }
+    for (LevelPlan& p : plans) set_fewest(p);
+    return true;
+  }
+
+  Counts low_of(int level) const {
+    auto it = t.low_at.find(level);
+    return it == t.low_at.end() ? t.low : it->second;
+  }
+  Counts high_of(int level) const {
+    auto it = t.high_at.find(level);
+    return it == t.high_at.end() ? t.high : it->second;
+  }
+  Range sum_of(int level) const {
+    auto it = t.size_sum_at.find(level);
+    return it == t.size_sum_at.end() ? t.size_sum : it->second;
+  }
+
+  void derive_counts() {
+    for (LevelPlan& p : plans)
+      if (p.source == Source::changed_from) {
+        const LevelPlan& from = at(p.from);
+        p.counts = changed_counts(from.counts, from.fixed_cells, p.changes);
+      }
+  }
+
+  int kinds_cost() {
+    derive_counts();
+    int cost = 0;
+    auto total_cost = [&](int first, int last, const Counts& want) {
+      Counts sum;
+      for (const LevelPlan& p : plans)
+        if (p.level >= first && p.level <= last) {
+          for (int k = 0; k < 4; ++k) kind(sum, k) += kind(p.counts, k);
+          sum.no_obj += p.counts.no_obj;
+        }
+      for (int k = 0; k < 4; ++k) cost += std::abs(kind(sum, k) - kind(want, k));
+      cost += std::abs(sum.no_obj - want.no_obj);
+    };
+    total_cost(t.pack.first, t.pack.last, t.totals);
+    for (const auto& s : t.sub_totals) total_cost(s.first, s.last, s.totals);
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+      const LevelPlan& p = plans[i];
+      if (p.source == Source::kept) continue;
+      Counts lo = low_of(p.level), hi = high_of(p.level);
+      for (int k = 0; k < 4; ++k) {
+        int v = kind(p.counts, k);
+        if (v < kind(lo, k)) cost += 3 * (kind(lo, k) - v);
+        if (v > kind(hi, k)) cost += 3 * (v - kind(hi, k));
+      }
+      Range s = sum_of(p.level);
+      int sum = p.counts.size_sum();
+      // Bigger holders take more taps: keep a board's mean size near what its fewest taps want
+      // (about 1.8 at one tap, 0.1 more a tap), so that the board search can reach them.
+      if ((p.source == Source::generated || p.source == Source::near_twin_of) &&
+          !t.size_sum_at.count(p.level)) {
+        double h = p.counts.holders();
+        double want = h * (1.8 + 0.1 * p.fewest_high);
+        double off = std::abs(sum - want) - 0.35 * h;
+        if (off > 0) cost += static_cast<int>(off + 0.999);
+      }
+      if (sum < s.first) cost += s.first - sum;
+      if (sum > s.second) cost += sum - s.second;
+      if (p.source == Source::near_twin_of) {
+        const LevelPlan& twin = at(p.from);
+        int moved = 0;
+        for (int k = 0; k < 4; ++k) moved += std::max(0, kind(p.counts, k) - kind(twin.counts, k));
+        moved += std::max(0, p.counts.no_obj - twin.counts.no_obj);
+        if (moved > p.twin_distance) cost += moved - p.twin_distance;
+        // The cells left over are filled by pieces trading places, two or three at a time.
+        if (p.twin_distance - moved == 1) ++cost;
+      }
+    }
+    return cost;
+  }
+
+  bool plan_kinds(std::string& error) {
+    // Start each free level in proportion to what the totals leave, then settle the totals, the
+    // ranges and the sums by moving one holder at a time from one kind to another.
+    Counts fixed_sum;
+    int free_total = 0;
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+      if (free_counts[i]) {
+        open.push_back(i);
+        free_total += plans[i].counts.little;
+        continue;
+      }
+      if (plans[i].source == Source::changed_from) continue;
+      for (int k = 0; k < 4; ++k) kind(fixed_sum, k) += kind(plans[i].counts, k);
+    }
+    std::array<double, 4> share{};
+    double left = 0;
+    for (int k = 0; k < 4; ++k) left += std::max(0, kind(t.totals, k) - kind(fixed_sum, k));
+    for (int k = 0; k < 4; ++k)
+      share[static_cast<std::size_t>(k)] = std::max(0, kind(t.totals, k) - kind(fixed_sum, k)) / left;
+    for (std::size_t i : open) {
+      int h = plans[i].counts.little;
+      Counts c;
+      int given = 0;
+      for (int k = 1; k < 4; ++k) {
+        kind(c, k) = static_cast<int>(h * share[static_cast<std::size_t>(k)]);
+        given += kind(c, k);
+      }
+      c.little = h - given;
+      c.no_obj = 30 - h;
+      plans[i].counts = c;
+    }
+    auto move = [&]() -> std::optional<std::function<void()>> {
+      if (open.empty()) return std::nullopt;
+      std::size_t i = open[rng() % open.size()];
+      int a = static_cast<int>(rng() % 4), b = static_cast<int>(rng() % 4);
+      Counts& c = plans[i].counts;
+      if (a == b || kind(c, a) == 0) return std::nullopt;
+      --kind(c, a), ++kind(c, b);
+      return [&c, a, b] { ++kind(c, a), --kind(c, b); };
+    };
+    int off = settle([&] { return kinds_cost(); }, move, 2000000);
+    derive_counts();
+    if (off > 0) {
+      error = std::string("the totals, ranges and sums of the kinds of the ") + t.pack.name +
+              " pack cannot be met (" + std::to_string(off) + " off)";
+      return false;
+    }
+    for (LevelPlan& p : plans) p.candy_num = p.counts.holders();
+    return true;
+  }
+};
+
+}  // namespace
+
+std::optional<std::vector<LevelPlan>> plan_pack(const PackTargets& targets,
+                                               const std::map<int, Known>& known,
+                                               std::mt19937_64& rng, std::string& error) {
+  Planner planner{targets, known, rng, {}, {}, {}, {}};
+  if (!planner.start(error) || !planner.plan_tables(error) || !planner.plan_kinds(error))
+    return std::nullopt;
+  for (LevelPlan& p : planner.plans)
+    if (auto it = known.find(p.level); it != known.end()) p.candy_num = it->second.candy_num;
+  return planner.plans;
+}
+
+}  // namespace generator
