@@ -33,7 +33,9 @@ int cell_at(double x, double y) {
 
 }  // namespace
 
-RuntimeBoard::RuntimeBoard() : session_(options()) {
+RuntimeBoard::RuntimeBoard() : RuntimeBoard(options()) {}
+
+RuntimeBoard::RuntimeBoard(const headless::SessionOptions& start) : session_(start) {
   session_.start();
   session_.frames(1);
 }

@@ -52,7 +52,10 @@ struct RuntimeTap {
 // board rules; it only reads what stands in the room and the game state.
 class RuntimeBoard {
  public:
+  // In the game room at a level without a record, so the board is ours to lay.
   RuntimeBoard();
+  // In the session `start` describes: SessionOptions::at_level(n) plays level n's own board.
+  explicit RuntimeBoard(const headless::SessionOptions& start);
 
   // Enters the game room afresh and lays the pieces in `layout.order`; the level's counters start
   // from taps left `touch`, bursts needed `candy_num`, and the all-time points and best combo
@@ -68,6 +71,7 @@ class RuntimeBoard {
   solver::Board board();
   Counters counters();
   bool in_game_room();
+  headless::Session& session() { return session_; }
 
  private:
   struct Frame {
