@@ -2,10 +2,9 @@
 // without one and prints the final state as JSON (see the README).
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "app/options.h"
 #include "game/art/sprites.h"
@@ -20,6 +19,8 @@
 
 namespace {
 
+constexpr const char* kJournalFile = "services-journal.jsonl";
+
 std::uint64_t fresh_seed() {
   return static_cast<std::uint64_t>(
       std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -30,30 +31,23 @@ headless::SessionOptions session_options(const app::Options& o) {
   so.seed = o.seed.value_or(fresh_seed());
   so.system = o.system;
   so.data_dir = o.data_dir;
+  so.network_connected = o.network;
+  // The journal lies beside the saved files, so a run with a storage folder shows every call
+  // that went out to the phone services.
+  if (!o.data_dir.empty())
+    so.journal_file = (std::filesystem::path(o.data_dir) / kJournalFile).string();
   so.start_room = o.room;
   so.start_level = o.level;
   return so;
 }
 
-bool read_script(const std::string& file, std::vector<headless::ScriptLine>& script) {
-  std::ifstream in(file);
-  if (!in) {
-    std::cerr << "toffelix: cannot read script " << file << "\n";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  if (!headless::parse_script(text.str(), script, error)) {
-    std::cerr << "toffelix: " << error << "\n";
-    return false;
-  }
-  return true;
-}
-
 int run_headless(const app::Options& o) {
   std::vector<headless::ScriptLine> script;
-  if (!o.script_file.empty() && !read_script(o.script_file, script)) return 2;
+  std::string error;
+  if (!o.script_file.empty() && !headless::read_script_file(o.script_file, script, error)) {
+    std::cerr << "toffelix: " << error << "\n";
+    return 2;
+  }
   bool pictures = !o.screenshot.empty();
   for (const auto& line : script)
     pictures = pictures || line.kind == headless::ScriptLine::Kind::screenshot;
@@ -71,8 +65,9 @@ int run_headless(const app::Options& o) {
   }
   bool screenshots_ok = true;
   auto screenshot = [&](const std::string& file) {
-    if (!renderer || !renderer->save_png(file)) {
-      std::cerr << "toffelix: could not write screenshot " << file << "\n";
+    std::string why = "no picture was drawn";
+    if (!renderer || !renderer->save_png(file, &why)) {
+      std::cerr << "toffelix: cannot write screenshot " << file << ": " << why << "\n";
       screenshots_ok = false;
     }
   };
@@ -94,7 +89,7 @@ int run_game(const app::Options& o) {
   headless::SessionOptions so = session_options(o);
   const auto folder = sdl::storage_folder(o.data_dir);
   so.data_dir = folder.string();
-  so.journal_file = (folder / "services-journal.jsonl").string();
+  so.journal_file = (folder / kJournalFile).string();
   so.language = sdl::device_language();
   headless::Session session(so);
   if (o.room && !session.world().has_room(*o.room)) {
@@ -125,6 +120,15 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::cout << app::kUsage;
     return 0;
+  }
+  // A storage folder that cannot hold the saved files is a bad argument: the run would
+  // otherwise go on, report success and keep nothing.
+  if (!options.data_dir.empty()) {
+    const std::string why = sdl::prepare_folder(options.data_dir);
+    if (!why.empty()) {
+      std::cerr << "toffelix: --data-dir " << options.data_dir << ": " << why << "\n";
+      return 2;
+    }
   }
   return options.headless ? run_headless(options) : run_game(options);
 }

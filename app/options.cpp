@@ -6,7 +6,8 @@ namespace app {
 
 const char* const kUsage =
     "usage: toffelix [--headless] [--script FILE] [--frames N] [--seed S] [--data-dir DIR]\n"
-    "                [--system android|ios|desktop] [--room NAME --level N] [--screenshot FILE]\n";
+    "                [--system android|ios|desktop] [--network on|off] [--room NAME --level N]\n"
+    "                [--screenshot FILE]\n";
 
 namespace {
 
@@ -73,6 +74,13 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
         error = "--system takes android, ios or desktop";
         return false;
       }
+    } else if (a == "--network") {
+      if (!value(v)) return false;
+      if (v != "on" && v != "off") {
+        error = "--network takes on or off";
+        return false;
+      }
+      out.network = v == "on";
     } else {
       error = "unknown option " + a;
       return false;

@@ -16,6 +16,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::string data_dir;
   rt::PhoneSystem system = rt::PhoneSystem::desktop;
+  bool network = false;  // whether the device reports a connection (a desktop reports none)
   std::optional<std::string> room;
   std::optional<int> level;
   std::string screenshot;  // written after the run

@@ -1,6 +1,8 @@
 #include "headless/script.h"
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace headless {
@@ -56,6 +58,38 @@ bool parse_script(const std::string& text, std::vector<ScriptLine>& out, std::st
     out.push_back(std::move(s));
   }
   return true;
+}
+
+bool read_script_file(const std::string& file, std::vector<ScriptLine>& out, std::string& error,
+                      std::size_t max_bytes) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    error = "script " + file + " is a folder";
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read script " + file;
+    return false;
+  }
+  std::string text;
+  char chunk[1 << 16];
+  while (in) {
+    in.read(chunk, sizeof chunk);
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > max_bytes) {
+      const bool whole_mib = max_bytes % (std::size_t{1} << 20) == 0;
+      error = "script " + file + " is longer than " +
+              (whole_mib ? std::to_string(max_bytes >> 20) + " MiB"
+                         : std::to_string(max_bytes) + " bytes");
+      return false;
+    }
+  }
+  if (in.bad()) {
+    error = "cannot read script " + file;
+    return false;
+  }
+  return parse_script(text, out, error);
 }
 
 void run_script(Session& session, const std::vector<ScriptLine>& script,

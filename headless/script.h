@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,16 @@ struct ScriptLine {
 // Parses a whole script; blank lines and lines starting with '#' are skipped. On a malformed
 // line it returns false and says which line and why in `error`.
 bool parse_script(const std::string& text, std::vector<ScriptLine>& out, std::string& error);
+
+// A script holds a few lines for each tap, so one of many megabytes is not a script at all; a
+// device such as /dev/zero, or a disk image named by mistake, must not be read into memory.
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
+
+// Reads and parses a script file. A folder, a file that cannot be read and a file longer than
+// `max_bytes` (noticed while reading, so no more than that is ever read) are refused with a
+// reason in `error`, as a malformed line is.
+bool read_script_file(const std::string& file, std::vector<ScriptLine>& out, std::string& error,
+                      std::size_t max_bytes = kMaxScriptBytes);
 
 // Plays a script on a started session. `screenshot` is called for screenshot lines (and may be
 // empty when pictures cannot be made).

@@ -72,7 +72,8 @@ class Session {
 
   // Puts another implementation in place of a stand-in (before start()).
   void use_sound(rt::Sound& sound) { game_.services.sound = &sound; }
-  void use_links(rt::Links& links) { game_.services.links = &links; }
+  // Links and rating prompts still go through the journal first, then to `links`.
+  void use_links(rt::Links& links) { links_.hand_on_to(&links); }
   // The stand-in clock stands still (so headless runs repeat); the window takes the real one.
   void use_clock(rt::Clock& clock) { game_.services.clock = &clock; }
 

@@ -30,8 +30,9 @@ class HeadlessRenderer {
   rt::Canvas& canvas();
   SdlCanvas* sdl_canvas() { return canvas_.get(); }
 
-  // The last frame drawn. save_png gives false (and logs why) when the file cannot be written.
-  bool save_png(const std::string& path) const;
+  // The last frame drawn. save_png gives false when the file cannot be written, a full disk
+  // included, and puts the reason in `why` (or logs it when `why` is null).
+  bool save_png(const std::string& path, std::string* why = nullptr) const;
   rt::Rgb pixel(int x, int y) const;
 
  private:

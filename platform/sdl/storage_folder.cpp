@@ -1,7 +1,10 @@
 #include "platform/sdl/storage_folder.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace sdl {
@@ -15,6 +18,25 @@ bool make(const std::filesystem::path& dir) {
 }
 
 }  // namespace
+
+std::string prepare_folder(const std::filesystem::path& dir) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(dir, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+    return "not a folder";
+  if (!std::filesystem::is_directory(status)) {
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec))
+      return "cannot make the folder (" + (ec ? ec.message() : std::string("not a folder")) + ")";
+  }
+  // The probe's name starts with '.', so it can never be taken for one of the saved files.
+  std::string probe = (dir / ".toffelix-probe-XXXXXX").string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) return std::string("cannot write in the folder (") + std::strerror(errno) + ")";
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return {};
+}
 
 std::filesystem::path storage_folder(const std::string& data_dir) {
   if (!data_dir.empty()) {

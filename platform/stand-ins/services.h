@@ -109,20 +109,26 @@ class Notifications final : public rt::Notifications {
   int next_id_ = 1;
 };
 
-// Records links and rating prompts only; the SDL front end has the real ones.
+// Records links and rating prompts. On its own it opens nothing; a front end with real links
+// (the SDL window) hands them on with hand_on_to, so the journal shows every link and prompt
+// beside its opening.
 class Links final : public rt::Links {
  public:
   explicit Links(Journal& j) : j_(j) {}
+  void hand_on_to(rt::Links* real) { real_ = real; }
   void open_url(const std::string& url, const std::string& target) override {
     j_.add("links", "open_url", {url, target});
+    if (real_) real_->open_url(url, target);
   }
   void rating_prompt(const std::string& message, const std::string& accept,
                      const std::string& decline, const std::string& store_link) override {
     j_.add("links", "rating_prompt", {message, accept, decline, store_link});
+    if (real_) real_->rating_prompt(message, accept, decline, store_link);
   }
 
  private:
   Journal& j_;
+  rt::Links* real_ = nullptr;
 };
 
 // A clock that stands still unless told to move: runs and tests stay repeatable.

@@ -10,7 +10,7 @@ TEST(Options, ReadsEveryOption) {
   std::string error;
   ASSERT_TRUE(app::parse_options({"--headless", "--script", "s.txt", "--frames", "120", "--seed",
                                   "42", "--data-dir", "d", "--system", "ios", "--room", "room7",
-                                  "--level", "57", "--screenshot", "x.png"},
+                                  "--level", "57", "--screenshot", "x.png", "--network", "on"},
                                  o, error))
       << error;
   EXPECT_TRUE(o.headless);
@@ -22,6 +22,18 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(o.room, "room7");
   EXPECT_EQ(o.level, 57);
   EXPECT_EQ(o.screenshot, "x.png");
+  EXPECT_TRUE(o.network);
+}
+
+TEST(Options, ADesktopHasNoNetworkUnlessToldSo) {
+  for (const auto& [args, network] :
+       std::vector<std::pair<std::vector<std::string>, bool>>{
+           {{}, false}, {{"--network", "off"}, false}, {{"--network", "on"}, true}}) {
+    app::Options o;
+    std::string error;
+    ASSERT_TRUE(app::parse_options(args, o, error)) << error;
+    EXPECT_EQ(o.network, network) << args.size();
+  }
 }
 
 TEST(Options, ALevelAloneStartsInTheGameRoom) {
@@ -36,7 +48,8 @@ TEST(Options, BadInputIsRefusedWithAReason) {
       {"--frames"},          {"--frames", "-1"},    {"--frames", "12x"},
       {"--level", "0"},      {"--level", "602"},    {"--level", "99999999999999"},
       {"--seed", "-3"},      {"--system", "amiga"}, {"--bogus"},
-      {"--script"},          {"--room"},            {"--seed", ""}};
+      {"--script"},          {"--room"},            {"--seed", ""},
+      {"--network"},         {"--network", "yes"},  {"--network", "ON"}};
   for (const auto& args : cases) {
     app::Options o;
     std::string error;

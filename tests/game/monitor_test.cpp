@@ -146,6 +146,7 @@ TEST_F(PackWithoutSkips, PostedOnlyWhenNoLevelOfTheFinishedPackWasSkipped) {
     bool posted;
     int pack;
   } cases[] = {{101, 0, true, 0},   {101, 57, false, 0},  {101, 101, true, 0},
+               {101, 100, false, 0}, {201, 101, false, 1},
                {301, 0, true, 2},   {301, 250, false, 2}, {301, 200, true, 2},
                {601, 600, false, 5}, {601, 0, true, 5},   {150, 0, false, 0}};
   for (const Case& c : cases) {

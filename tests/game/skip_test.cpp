@@ -52,6 +52,20 @@ TEST_F(Skip, ComesNinetyFramesAfterTheLastTapOnce) {
   EXPECT_EQ(interstitials(), 2);
 }
 
+// Each tap draws the network afresh, half and half. Taps closer than the skip's delay keep it
+// waiting, so one level serves for all of them.
+TEST_F(Skip, EachTapShowsAnInterstitialFromEitherNetworkWithEqualChance) {
+  begin(152);
+  constexpr int kTaps = 60;
+  for (int i = 0; i < kTaps; ++i) tap_skip();
+  ASSERT_EQ(session->global().level_num, 152);
+  const int a = session->journal().count("ad_a", "show_interstitial");
+  const int b = session->journal().count("ad_b", "show_interstitial");
+  EXPECT_EQ(a + b, kTaps);
+  EXPECT_GT(a, kTaps / 4);
+  EXPECT_GT(b, kTaps / 4);
+}
+
 TEST_F(Skip, ShowsItsTextOnly) {
   begin(152);
   rt::RecordingCanvas canvas;

@@ -75,6 +75,46 @@ TEST(Save, InTheMainMenuItWritesTheSoundFlagAloneYetPostsEveryScore) {
   }
 }
 
+// Every board gets its own value, in the boards' order; iOS has no Choco and Ice cream boards.
+TEST(Save, PostsEachBoardItsOwnValueInTheBoardsOrder) {
+  const game::SystemSettings& a = game::build_settings().android;
+  using Posts = std::vector<std::vector<std::string>>;
+  const struct {
+    rt::PhoneSystem system;
+    Posts posts;
+  } cases[] = {
+      {rt::PhoneSystem::android,
+       {{a.lb_level, "11"}, {a.lb_points, "22"}, {a.lb_failrecord, "33"},
+        {a.lb_winrecord, "44"}, {a.lb_muffin, "55"}, {a.lb_biscuit, "66"}, {a.lb_pie, "77"},
+        {a.lb_popcorn, "88"}, {a.lb_choco, "99"}, {a.lb_icecream, "111"}, {a.lb_combo, "122"}}},
+      {rt::PhoneSystem::ios,
+       {{"tz_level", "11"}, {"tz_score", "22"}, {"tz_fail", "33"}, {"tz_wins", "44"},
+        {"tz_muffinpack", "55"}, {"tz_biscuit", "66"}, {"tz_pie", "77"}, {"tz_popcorn", "88"},
+        {"tz_combo", "122"}}}};
+  for (const auto& c : cases) {
+    rt::MemoryFileStore files;
+    headless::Session s(over(files, c.system));
+    s.start();
+    game::Globals& g = s.global();
+    g.level_num = 11;
+    g.allpoints = 22;
+    g.failrecord = 33;
+    g.winrecord = 44;
+    g.muffin = 55;
+    g.biscuit = 66;
+    g.pie = 77;
+    g.cookie = 88;
+    g.choco = 99;
+    g.icecream = 111;
+    g.maxcombo = 122;
+    s.journal().clear();
+    save(s);
+    Posts posted;
+    for (const auto& e : s.journal().of("game_services", "post_score")) posted.push_back(e.args);
+    EXPECT_EQ(posted, c.posts) << static_cast<int>(c.system);
+  }
+}
+
 TEST(Save, InTheMainMenuWithoutAFileItWritesOnlyTheSoundFlag) {
   rt::MemoryFileStore files;
   headless::Session s(over(files));

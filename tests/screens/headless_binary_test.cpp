@@ -5,11 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "game/services/settings.h"
 #include "tests/screens/png_picture.h"
 #include "tests/sdl/sdl_test_support.h"
 
@@ -20,8 +22,15 @@ using screens_test::PngPicture;
 
 struct ProgramRun {
   int status = -1;
-  std::string out;
+  std::string out, err;
 };
+
+std::string read_text(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 // Runs the program with the arguments given (already quoted where needed), stdout to a file.
 ProgramRun run_toffelix(const std::filesystem::path& dir, const std::string& args) {
@@ -32,10 +41,8 @@ ProgramRun run_toffelix(const std::filesystem::path& dir, const std::string& arg
   ProgramRun run;
   const int raw = std::system(command.c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream in(out);
-  std::stringstream text;
-  text << in.rdbuf();
-  run.out = text.str();
+  run.out = read_text(out);
+  run.err = read_text(dir / "stderr.txt");
   return run;
 }
 
@@ -92,6 +99,77 @@ TEST_F(ToffelixHeadless, RefusesABadScriptWithoutPrintingAState) {
                                                (dir.path() / "bad.txt").string() + "\"");
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
+// Paths the program cannot use stop it with one line on stderr saying which and why: exit 2 for
+// a bad argument, before anything runs, and 1 for a screenshot that could not be written.
+// "Cannot write" must hold for root too (CI runs as root), so /proc stands for a folder that
+// refuses new files, and /dev/full for a disk that is full.
+TEST_F(ToffelixHeadless, BadPathsAreRefusedWithOneLineAndAFailingExit) {
+  const auto file = dir.path() / "plain.txt", folder = dir.path() / "folder";
+  write_file(file, "not a folder\n");
+  std::filesystem::create_directories(folder);
+  write_file(dir.path() / "shoot.txt", "screenshot /dev/full\n");
+  const std::string q = "\"";
+  const struct {
+    std::string args;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"--data-dir " + q + file.string() + q, 2, "not a folder"},
+      {"--data-dir " + q + (file / "sub").string() + q, 2, "cannot make the folder"},
+      {"--data-dir /proc", 2, "cannot write in the folder"},
+      {"--script " + q + folder.string() + q, 2, "is a folder"},
+      {"--script " + q + (dir.path() / "missing.txt").string() + q, 2, "cannot read script"},
+      {"--script /dev/zero", 2, "longer than 64 MiB"},
+      {"--screenshot /dev/full", 1, "cannot write screenshot /dev/full"},
+      {"--script " + q + (dir.path() / "shoot.txt").string() + q, 1,
+       "cannot write screenshot /dev/full"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ProgramRun run = run_toffelix(dir.path(), "--headless --frames 2 " + c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    if (c.status == 2) {
+      EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+  }
+  EXPECT_EQ(read_text(file), "not a folder\n");
+}
+
+// With a storage folder, a headless run keeps the services journal there. The log-in needs a
+// network connection; level 101's start then posts the finished first pack's achievement, a
+// post that waits for the services to be available. A desktop reports no network unless told.
+TEST_F(ToffelixHeadless, TheJournalShowsTheLogInAndGuardedPostsOnlyWithANetwork) {
+  const std::string pack = game::build_settings().ach_pack_without_skips[0];
+  const struct {
+    std::string network;
+    bool logged_in;
+  } cases[] = {{"--network on", true}, {"--network off", false}, {"", false}};
+  int run_number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.network);
+    const auto data = dir.path() / ("data" + std::to_string(++run_number));
+    const ProgramRun run = run_toffelix(dir.path(), "--headless --level 101 --frames 3 " +
+                                                        c.network + " --data-dir \"" +
+                                                        data.string() + "\"");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ifstream in(data / "services-journal.jsonl");
+    int lines = 0, logins = 0, pack_posts = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+      const json entry = json::parse(line, nullptr, /*allow_exceptions=*/false);
+      ASSERT_TRUE(entry.is_object()) << line;
+      if (entry["service"] != "game_services") continue;
+      if (entry["call"] == "login") ++logins;
+      if (entry["call"] == "post_achievement" && entry["args"] == json({pack, "100"}))
+        ++pack_posts;
+    }
+    EXPECT_GT(lines, 3) << "the start-up's calls are journalled either way";
+    EXPECT_EQ(logins, c.logged_in ? 1 : 0);
+    EXPECT_EQ(pack_posts, c.logged_in ? 1 : 0);
+  }
 }
 
 }  // namespace

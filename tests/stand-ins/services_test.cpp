@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "headless/session.h"
 #include "platform/stand-ins/services.h"
 
 namespace {
@@ -68,6 +69,24 @@ TEST(StandIns, TheJournalFileHoldsOneJsonObjectPerCall) {
   EXPECT_EQ(first, R"({"service":"analytics","call":"event","args":["level","3"]})");
   EXPECT_EQ(second, R"({"service":"analytics","call":"screen_view","args":["say \"hi\"\n"]})");
   std::filesystem::remove(file);
+}
+
+// A window run puts its real links in place; the journal still records each link and prompt,
+// and the real links get them too. Here a second stand-in, with its own journal, plays them.
+TEST(StandIns, LinksHandedOnAreStillJournalled) {
+  headless::Session session;
+  standins::Journal opened;
+  standins::Links real(opened);
+  session.use_links(real);
+  rt::Links& links = *session.game().services.links;
+  links.open_url("https://example.org/page", "_blank");
+  links.rating_prompt("Rate it?", "Okay", "Not now", "https://store.example/app");
+  for (const standins::Journal* j : {&session.journal(), &opened}) {
+    EXPECT_EQ(j->count("links", "open_url", {"https://example.org/page", "_blank"}), 1);
+    EXPECT_EQ(j->count("links", "rating_prompt",
+                       {"Rate it?", "Okay", "Not now", "https://store.example/app"}),
+              1);
+  }
 }
 
 }  // namespace

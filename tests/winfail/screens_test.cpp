@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/flow/gui_draw.h"
+#include "game/services/ads.h"
 #include "runtime/recording_canvas.h"
 #include "tests/winfail/screen_fixture.h"
 
@@ -124,6 +125,23 @@ TEST(Interstitials, OnlyTheWaysOutThatReachLevelSixOrAboveMayShowOne) {
       EXPECT_EQ(launches_with_one, 0);
     }
   }
+}
+
+// The hook itself, called many times from a level past 5: one call in three shows an
+// interstitial, and each network shows half of them.
+TEST(Interstitials, TheHookDrawsEitherNetworkWithEqualChance) {
+  headless::Session s(headless::SessionOptions::at_level(40));
+  s.start();
+  s.journal().clear();
+  constexpr int kCalls = 3000;
+  s.world().run([&] {
+    for (int i = 0; i < kCalls; ++i) game::full(s.world());
+  });
+  const int a = s.journal().count("ad_a", "show_interstitial");
+  const int b = s.journal().count("ad_b", "show_interstitial");
+  EXPECT_NEAR(a + b, kCalls / 3, kCalls / 20);
+  EXPECT_NEAR(a, kCalls / 6, kCalls / 20);
+  EXPECT_NEAR(b, kCalls / 6, kCalls / 20);
 }
 
 }  // namespace
