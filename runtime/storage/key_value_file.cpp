@@ -33,6 +33,10 @@ std::string KeyValueFile::read_text(std::string_view section, std::string_view k
   return text ? *text : std::string(fallback);
 }
 
+bool KeyValueFile::has(std::string_view section, std::string_view key) const {
+  return doc_.text(section, key).has_value();
+}
+
 void KeyValueFile::write_number(std::string_view section, std::string_view key,
                                 std::int64_t value) {
   write_text(section, key, format_whole_number(value));
