@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,6 @@
 #include "runtime/storage/ini_document.h"
 #include "runtime/storage/key_value_file.h"
 #include "runtime/storage/number_list.h"
-#include "runtime/storage/text_trim.h"
 #include "runtime/storage/whole_number.h"
 
 namespace game {
@@ -79,24 +79,17 @@ int read_entry(const rt::KeyValueFile& file, const Entry& e, int fallback, rt::D
 // end, and entries past index 600 are ignored. Index 0 belongs to no level and reads as 0.
 std::vector<int> stored_stars(std::string_view text, rt::DebugLog* log) {
   std::vector<int> stars(kStarCount, 0);
-  if (rt::trim_blanks(text).empty()) return stars;
+  const std::vector<std::optional<std::int64_t>> entries = rt::parse_number_list_entries(text);
+  if (entries.empty()) return stars;
   int damaged = 0;
-  std::size_t count = 0;
-  bool longer = false;
-  for (;;) {
-    const std::size_t comma = text.find(',');
-    if (count == stars.size()) {
-      longer = true;
-      break;
-    }
-    const auto value = rt::parse_whole_number(rt::trim_blanks(text.substr(0, comma)));
+  const std::size_t count = std::min(entries.size(), stars.size());
+  const bool longer = entries.size() > stars.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::optional<std::int64_t>& value = entries[i];
     if (value && *value >= 0 && *value <= 4)
-      stars[count] = static_cast<int>(*value);
+      stars[i] = static_cast<int>(*value);
     else
       ++damaged;
-    ++count;
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 1);
   }
   if (stars[0] != 0) {
     stars[0] = 0;
@@ -176,7 +169,9 @@ void read_stars(Game& game) {
   std::string text;
   if (game.services.files) {
     rt::KeyValueFile file(*game.services.files, kStarsFile, game.services.log);
-    text = file.read_text("Lists", "0", "");
+    // The list is the one long value: a line break written into it leaves the rest of the
+    // list on stray lines, which are read with it.
+    text = file.read_joined_text("Lists", "0", "");
   }
   g.csillagok = stored_stars(text, game.services.log);
   for (int i = 0; i < kStarCount; ++i) g.stars[i] = g.csillagok[i];
