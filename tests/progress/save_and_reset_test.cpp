@@ -2,10 +2,12 @@
 // stars file after every kind of win, the reset, and files other INI readers read as we do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/progress/progress_files.h"
 #include "game/progress/reset.h"
@@ -138,6 +140,33 @@ TEST(Save, InTheMainMenuItRewritesAFileOtherReadersRefuseAndKeepsEveryValue) {
       EXPECT_EQ(testing_support::configparser_dump(temp.path() / kProgressFile), dump);
     }
   }
+}
+
+// Saves killed before their rename leave temporary files in the storage folder; each start
+// removes them before it reads the saved files, and leaves everything else there alone.
+TEST(StartUp, RemovesTheTemporaryFilesOfUnfinishedSavesAndReadsTheFiles) {
+  storage_test::TempFolder temp;
+  const auto folder = temp.path();
+  auto put = [&](const std::string& name, const std::string& text) {
+    std::ofstream(folder / name, std::ios::binary) << text;
+  };
+  put(kProgressFile, progress_test::progress_text(kProgress));
+  put(".toffelix_new.ini.tmp-Qw3rT9", "[level]\nlevel=");
+  put(".tz_stars.ini.tmp-000aaa", "");
+  put(".toffelix_new.ini.tmp-notours", "kept");
+  put("services-journal.jsonl", "kept");
+  headless::SessionOptions o;
+  o.data_dir = folder.string();
+  headless::Session s(o);
+  s.start();
+  EXPECT_EQ(s.global().levelsave, 40);
+  EXPECT_EQ(s.global().allpoints, 12345);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".toffelix_new.ini.tmp-notours",
+                                             "services-journal.jsonl", kProgressFile}));
 }
 
 TEST(StarsFile, HoldsExactly601ValuesAfterEveryWin) {
