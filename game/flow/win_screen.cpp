@@ -129,8 +129,8 @@ const rt::ObjectType& obj_main_win() {
   static const rt::ObjectType type = [] {
     rt::ObjectType t = labelled_button("obj_main_win", "spr_button", "Main menu");
     t.on_tap = [](rt::World& w, rt::Instance&) {
-      // No level follows the end of content, so the button moves on up to it and no further:
-      // a level number past it would be stored as the highest level reached.
+      // No level follows the end of content: there the button stays at level 601, as the
+      // next-level button does, so the level number never passes the last level there is.
       int& level = ctx(w).global.level_num;
       level = std::min(level + 1, kEndOfContentLevel);
       leave_win_screen(w);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/flow/gameplay.h"
+#include "game/progress/stored_totals.h"
 #include "game/rooms.h"
 #include "game/services/leaderboards.h"
-#include "game/progress/stored_totals.h"
 #include "game/startup/variables.h"
 #include "runtime/storage/ini_document.h"
 #include "runtime/storage/key_value_file.h"
