@@ -2,6 +2,7 @@
 
 #include "game/board/candy.h"
 #include "game/game.h"
+#include "game/progress/stored_totals.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ void tap(rt::World& w, rt::Instance& self) {
     global.touch -= 1;
     global.touched += 1;
     global.points += 10;
-    global.allpoints += 10;
+    add_to_total(global.allpoints, 10);
     if (medium) global.combo += 1;
     if (global.combo > global.maxcombo) global.maxcombo = global.combo;
     global.combo = 0;
@@ -111,7 +112,7 @@ void take_hit(rt::World& w, rt::Instance& holder) {
   const bool medium = holder.is(medium_obj());
   make_smaller(w, holder);
   global.points += 15;
-  global.allpoints += 15;
+  add_to_total(global.allpoints, 15);
   if (!medium) global.combo += 1;
 }
 

@@ -4,6 +4,7 @@
 #include "game/flow/labelled_button.h"
 #include "game/game.h"
 #include "game/progress/progress_files.h"
+#include "game/progress/stored_totals.h"
 #include "game/rooms.h"
 #include "game/services/ads.h"
 
@@ -21,7 +22,7 @@ void score_the_fail(rt::World& w, rt::Instance&) {
     game.services.sound->stop_all();
   else
     game.services.sound->play("fail", kFailSoundPriority, false);
-  ++g.fails;
+  add_to_total(g.fails, 1);
   g.wins = 0;
   if (g.fails > g.failrecord) {
     g.failrecord = g.fails;

@@ -1,12 +1,15 @@
 #include "game/flow/win_screen.h"
 
+#include <algorithm>
 #include <string>
 
+#include "game/flow/gameplay.h"
 #include "game/flow/gui_draw.h"
 #include "game/flow/labelled_button.h"
 #include "game/flow/packs.h"
 #include "game/game.h"
 #include "game/progress/progress_files.h"
+#include "game/progress/stored_totals.h"
 #include "game/rooms.h"
 #include "game/services/ads.h"
 
@@ -41,12 +44,12 @@ void score_the_win(rt::World& w, rt::Instance& self) {
   }
   self.image_index = stars - 1;
   starsave(w);
-  if (int* total = pack_points(g, g.level_num)) *total += g.points;
+  if (int* total = pack_points(g, g.level_num)) add_to_total(*total, g.points);
   if (g.zene == 0)
     game.services.sound->stop_all();
   else
     game.services.sound->play("applause", kApplausePriority, false);
-  ++g.wins;
+  add_to_total(g.wins, 1);
   g.fails = 0;
   if (g.wins > g.winrecord) {
     g.winrecord = g.wins;
@@ -126,7 +129,10 @@ const rt::ObjectType& obj_main_win() {
   static const rt::ObjectType type = [] {
     rt::ObjectType t = labelled_button("obj_main_win", "spr_button", "Main menu");
     t.on_tap = [](rt::World& w, rt::Instance&) {
-      ++ctx(w).global.level_num;
+      // No level follows the end of content: there the button stays at level 601, as the
+      // next-level button does, so the level number never passes the last level there is.
+      int& level = ctx(w).global.level_num;
+      level = std::min(level + 1, kEndOfContentLevel);
       leave_win_screen(w);
       save(w);  // still on the win screen, so the full set, raising the highest level reached
       w.goto_room(kMainMenu);  // asked for after the controller's game room, so it wins

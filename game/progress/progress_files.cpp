@@ -2,18 +2,20 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/flow/gameplay.h"
+#include "game/progress/stored_totals.h"
 #include "game/rooms.h"
 #include "game/services/leaderboards.h"
 #include "game/startup/variables.h"
 #include "runtime/storage/ini_document.h"
 #include "runtime/storage/key_value_file.h"
 #include "runtime/storage/number_list.h"
-#include "runtime/storage/text_trim.h"
 #include "runtime/storage/whole_number.h"
 
 namespace game {
@@ -23,35 +25,35 @@ namespace {
 constexpr const char* kProgressFile = "toffelix_new.ini";
 constexpr const char* kStarsFile = "tz_stars.ini";
 
-// The largest total, streak or record a file may hold. No real play comes near it, and it
-// leaves the game's int sums a billion points of headroom, so a damaged or hand-edited file
-// holding a huge number cannot make a later addition overflow.
-constexpr int kMaxTotal = 1'000'000'000;
-
 // The progress file: one section per value, each with one key of the same name. The rows stand
-// in the order `save` writes them. A stored value outside [min, max] is damaged and reads as
-// the default: the game writes levels 1-601 only, and the sound flag 0 or 1.
+// in the order `save` writes them, and every value is written within [min, max], the range it
+// is read with. A stored number above the highest level, or above the cap of a total, reads as
+// that limit (`capped`): the writer stops there, so such a number can only be one that an
+// earlier writer let pass it, and the limit is the value nearest to what the player had. Any
+// other value outside the range is damaged and reads as the default, the sound flag's 2 among
+// them.
 struct Entry {
   const char* key;
   int Globals::*value;
   int fallback;
   int min, max;
+  bool capped;
 };
 constexpr Entry kEntries[] = {
-    {"level", &Globals::levelsave, 1, 1, kEndOfContentLevel},
-    {"points", &Globals::allpoints, 0, 0, kMaxTotal},
-    {"combo", &Globals::maxcombo, 0, 0, kMaxTotal},
-    {"zene", &Globals::zene, 1, 0, 1},
-    {"muffin", &Globals::muffin, 0, 0, kMaxTotal},
-    {"biscuit", &Globals::biscuit, 0, 0, kMaxTotal},
-    {"pie", &Globals::pie, 0, 0, kMaxTotal},
-    {"cookie", &Globals::cookie, 0, 0, kMaxTotal},
-    {"choco", &Globals::choco, 0, 0, kMaxTotal},
-    {"icecream", &Globals::icecream, 0, 0, kMaxTotal},
-    {"fails", &Globals::fails, 0, 0, kMaxTotal},
-    {"wins", &Globals::wins, 0, 0, kMaxTotal},
-    {"failrec", &Globals::failrecord, 0, 0, kMaxTotal},
-    {"winrec", &Globals::winrecord, 0, 0, kMaxTotal},
+    {"level", &Globals::levelsave, 1, 1, kEndOfContentLevel, true},
+    {"points", &Globals::allpoints, 0, 0, kMaxTotal, true},
+    {"combo", &Globals::maxcombo, 0, 0, kMaxTotal, true},
+    {"zene", &Globals::zene, 1, 0, 1, false},
+    {"muffin", &Globals::muffin, 0, 0, kMaxTotal, true},
+    {"biscuit", &Globals::biscuit, 0, 0, kMaxTotal, true},
+    {"pie", &Globals::pie, 0, 0, kMaxTotal, true},
+    {"cookie", &Globals::cookie, 0, 0, kMaxTotal, true},
+    {"choco", &Globals::choco, 0, 0, kMaxTotal, true},
+    {"icecream", &Globals::icecream, 0, 0, kMaxTotal, true},
+    {"fails", &Globals::fails, 0, 0, kMaxTotal, true},
+    {"wins", &Globals::wins, 0, 0, kMaxTotal, true},
+    {"failrec", &Globals::failrecord, 0, 0, kMaxTotal, true},
+    {"winrec", &Globals::winrecord, 0, 0, kMaxTotal, true},
 };
 
 const Entry& entry(std::string_view key) {
@@ -60,8 +62,16 @@ const Entry& entry(std::string_view key) {
   return kEntries[0];
 }
 
-std::int64_t read_entry(const rt::KeyValueFile& file, const Entry& e) {
-  return file.read_number(e.key, e.key, e.fallback, e.min, e.max);
+// The stored value as the start-up reads it; `fallback` when it is missing or damaged.
+int read_entry(const rt::KeyValueFile& file, const Entry& e, int fallback, rt::DebugLog* log) {
+  const std::int64_t value = file.read_number(
+      e.key, e.key, fallback, e.min, e.capped ? std::numeric_limits<std::int64_t>::max() : e.max);
+  if (value <= e.max) return static_cast<int>(value);
+  if (log)
+    log->line(std::string(kProgressFile) + ": [" + e.key + "] " + e.key + "=" +
+              rt::format_whole_number(value) + " is above " + std::to_string(e.max) +
+              "; using " + std::to_string(e.max));
+  return e.max;
 }
 
 // The stored star values, entry by entry, so that one damaged entry costs that level's stars
@@ -69,24 +79,17 @@ std::int64_t read_entry(const rt::KeyValueFile& file, const Entry& e) {
 // end, and entries past index 600 are ignored. Index 0 belongs to no level and reads as 0.
 std::vector<int> stored_stars(std::string_view text, rt::DebugLog* log) {
   std::vector<int> stars(kStarCount, 0);
-  if (rt::trim_blanks(text).empty()) return stars;
+  const std::vector<std::optional<std::int64_t>> entries = rt::parse_number_list_entries(text);
+  if (entries.empty()) return stars;
   int damaged = 0;
-  std::size_t count = 0;
-  bool longer = false;
-  for (;;) {
-    const std::size_t comma = text.find(',');
-    if (count == stars.size()) {
-      longer = true;
-      break;
-    }
-    const auto value = rt::parse_whole_number(rt::trim_blanks(text.substr(0, comma)));
+  const std::size_t count = std::min(entries.size(), stars.size());
+  const bool longer = entries.size() > stars.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::optional<std::int64_t>& value = entries[i];
     if (value && *value >= 0 && *value <= 4)
-      stars[count] = static_cast<int>(*value);
+      stars[i] = static_cast<int>(*value);
     else
       ++damaged;
-    ++count;
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 1);
   }
   if (stars[0] != 0) {
     stars[0] = 0;
@@ -108,21 +111,42 @@ void write_whole(Game& game, const char* name, const rt::IniDocument& doc) {
                             ": the file could not be written; it keeps its previous contents");
 }
 
-// The full set, in the order of the table. The highest level reached is never lowered: a valid
-// stored level above `levelsave` stays, and a missing or damaged one takes `levelsave`.
+// The full set, in the order of the table, each value kept within the range it is read with.
+// The highest level reached is never lowered: a valid stored level above `levelsave` stays,
+// and a missing or damaged one takes `levelsave`.
 void write_full_set(Game& game) {
   const Globals& g = game.global;
-  std::int64_t stored_level = 0;
+  int stored_level = 0;
   {
     rt::KeyValueFile file(*game.services.files, kProgressFile, game.services.log);
-    const Entry& level = entry("level");
-    stored_level = file.read_number(level.key, level.key, 0, level.min, level.max);
+    stored_level = read_entry(file, entry("level"), 0, game.services.log);
   }
   rt::IniDocument doc;
   for (const Entry& e : kEntries) {
-    std::int64_t value = g.*e.value;
+    int value = std::clamp(g.*e.value, e.min, e.max);
     if (e.value == &Globals::levelsave) value = std::max(value, stored_level);
     doc.set(e.key, e.key, rt::format_whole_number(value));
+  }
+  write_whole(game, kProgressFile, doc);
+}
+
+// The stored values as the start-up reads them, with one of them changed: the sound toggle's
+// save and the reset's first write, which change one value and leave the others as they are.
+// The file is written afresh like the full set, holding the keys the old one held (a missing
+// key stays missing, so it still reads as its default) and nothing else, so a file that other
+// INI readers refuse (keys differing only in case, bytes that are no UTF-8, a NUL in a key) is
+// rewritten clean, and every value still reads as it did.
+void write_one_changed(Game& game, std::string_view key, int value) {
+  rt::IniDocument doc;
+  {
+    rt::KeyValueFile file(*game.services.files, kProgressFile, game.services.log);
+    for (const Entry& e : kEntries) {
+      if (e.key == key)
+        doc.set(e.key, e.key, rt::format_whole_number(std::clamp(value, e.min, e.max)));
+      else if (file.has(e.key, e.key))
+        doc.set(e.key, e.key,
+                rt::format_whole_number(read_entry(file, e, e.fallback, game.services.log)));
+    }
   }
   write_whole(game, kProgressFile, doc);
 }
@@ -136,7 +160,7 @@ void read_progress(Game& game) {
   for (const char* key : {"points", "level", "combo", "zene", "muffin", "biscuit", "pie", "cookie",
                           "choco", "icecream", "fails", "wins", "failrec", "winrec"}) {
     const Entry& e = entry(key);
-    game.global.*e.value = static_cast<int>(read_entry(file, e));
+    game.global.*e.value = read_entry(file, e, e.fallback, game.services.log);
   }
 }
 
@@ -145,7 +169,9 @@ void read_stars(Game& game) {
   std::string text;
   if (game.services.files) {
     rt::KeyValueFile file(*game.services.files, kStarsFile, game.services.log);
-    text = file.read_text("Lists", "0", "");
+    // The list is the one long value: a line break written into it leaves the rest of the
+    // list on stray lines, which are read with it.
+    text = file.read_joined_text("Lists", "0", "");
   }
   g.csillagok = stored_stars(text, game.services.log);
   for (int i = 0; i < kStarCount; ++i) g.stars[i] = g.csillagok[i];
@@ -155,13 +181,12 @@ void save(rt::World& world) {
   Game& game = ctx(world);
   Globals& g = game.global;
   const bool main_menu = world.room_name() == kMainMenu;
-  if (!main_menu && g.levelsave < g.level_num) g.levelsave = g.level_num;
+  // No level is stored past the end of content, the last level there is.
+  const int reached = std::min(g.level_num, kEndOfContentLevel);
+  if (!main_menu && g.levelsave < reached) g.levelsave = reached;
   if (game.services.files) {
     if (main_menu) {
-      // The sound toggle's save: the flag alone, the rest of the file as it is.
-      rt::KeyValueFile file(*game.services.files, kProgressFile, game.services.log);
-      file.write_number("zene", "zene", g.zene);
-      file.close();
+      write_one_changed(game, "zene", g.zene);  // the sound toggle's save: the flag alone
     } else {
       write_full_set(game);
     }
@@ -170,10 +195,7 @@ void save(rt::World& world) {
 }
 
 void write_level_key(Game& game, int level) {
-  if (!game.services.files) return;
-  rt::KeyValueFile file(*game.services.files, kProgressFile, game.services.log);
-  file.write_number("level", "level", level);
-  file.close();
+  if (game.services.files) write_one_changed(game, "level", level);
 }
 
 void starsave(rt::World& world) {

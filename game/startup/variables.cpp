@@ -1,12 +1,14 @@
 #include "game/startup/variables.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/game.h"
 #include "game/progress/progress_files.h"
 #include "game/services/ads.h"
 #include "game/services/reminders.h"
 #include "game/startup/translations.h"
+#include "runtime/storage/file_store.h"
 
 namespace game {
 
@@ -33,6 +35,17 @@ void reset_state(Globals& g) {
   g = std::move(fresh);
 }
 
+// A save killed before its rename leaves its temporary file in the storage folder. Nothing
+// reads it, but nothing else would ever remove it, and each kill adds one; the start, before
+// any save, is the one moment none can be in progress.
+void remove_unfinished_saves(Game& game) {
+  if (!game.services.files) return;
+  const int removed = game.services.files->remove_unfinished_writes();
+  if (removed > 0 && game.services.log)
+    game.services.log->line("storage: removed " + std::to_string(removed) +
+                            " temporary files of saves that did not finish");
+}
+
 void start_up(rt::World& w, rt::Instance&) {
   Game& game = ctx(w);
   Globals& g = game.global;
@@ -46,6 +59,7 @@ void start_up(rt::World& w, rt::Instance&) {
   anal(game);
   init_language(game);
   reset_state(g);
+  remove_unfinished_saves(game);
   read_progress(game);
   read_stars(game);
   g.page = page_of_level(g.levelsave);

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -60,6 +62,11 @@ void sync_folder(const std::filesystem::path& folder) {
   if (dir.ok()) ::fsync(dir.get());
 }
 
+// A temporary file's name: the prefix, then the characters mkostemp puts in place of its six
+// X's (letters and digits).
+std::string temporary_prefix(const std::string& name) { return "." + name + ".tmp-"; }
+constexpr std::string_view kTemporaryX = "XXXXXX";
+
 }  // namespace
 
 DiskFileStore::DiskFileStore(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -102,7 +109,7 @@ bool DiskFileStore::write(const std::string& name, const std::string& contents) 
   if (!make_folder(folder_)) return false;
 
   const std::filesystem::path target = folder_ / name;
-  std::string temp = (folder_ / ("." + name + ".tmp-XXXXXX")).string();
+  std::string temp = (folder_ / (temporary_prefix(name) + std::string(kTemporaryX))).string();
   Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
   if (!fd.ok()) return false;
   // mkostemp makes the file private to the owner; a saved file is an ordinary readable file.
@@ -117,6 +124,31 @@ bool DiskFileStore::write(const std::string& name, const std::string& contents) 
   // says.
   sync_folder(folder_);
   return true;
+}
+
+bool DiskFileStore::temporary_name(const std::string& file_name) {
+  constexpr std::string_view kMark = ".tmp-";
+  const std::size_t tail = kMark.size() + kTemporaryX.size();
+  if (file_name.size() <= 1 + tail || file_name.front() != '.') return false;
+  const std::string name = file_name.substr(1, file_name.size() - 1 - tail);
+  if (!valid_name(name) || !file_name.starts_with(temporary_prefix(name))) return false;
+  for (char c : std::string_view(file_name).substr(file_name.size() - kTemporaryX.size()))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+int DiskFileStore::remove_unfinished_writes() {
+  int removed = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
+       it.increment(error)) {
+    if (!temporary_name(it->path().filename().string())) continue;
+    std::error_code status_error;
+    if (!it->is_symlink(status_error) && it->is_regular_file(status_error) &&
+        ::unlink(it->path().c_str()) == 0)
+      ++removed;
+  }
+  return removed;
 }
 
 }  // namespace rt

@@ -35,6 +35,8 @@ IniDocument IniDocument::parse(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 
   Section* current = nullptr;
+  // The entry of the last key line in `current`, whose stray lines follow it.
+  Entry* last = nullptr;
   while (!text.empty()) {
     std::size_t end = text.find_first_of("\r\n");
     std::string_view line = trim_blanks(text.substr(0, end));
@@ -46,13 +48,22 @@ IniDocument IniDocument::parse(std::string_view text) {
                                   ? trim_blanks(line.substr(1, line.size() - 2))
                                   : std::string_view();
       current = valid_section(name) ? &doc.section_named(name) : nullptr;
+      last = nullptr;
       continue;
     }
     std::size_t equals = line.find('=');
-    if (equals == line.npos || current == nullptr) continue;
+    if (equals == line.npos) {
+      if (last != nullptr) {
+        if (!last->stray.empty()) last->stray += ' ';
+        last->stray += line;
+      }
+      continue;
+    }
+    last = nullptr;
+    if (current == nullptr) continue;
     std::string_view key = trim_blanks(line.substr(0, equals));
     std::string_view value = trim_blanks(line.substr(equals + 1));
-    if (valid_key(key)) put(*current, key, value);
+    if (valid_key(key)) last = &put(*current, key, value);
   }
   return doc;
 }
@@ -70,22 +81,39 @@ IniDocument::Section& IniDocument::section_named(std::string_view name) {
   return sections_.back();
 }
 
-void IniDocument::put(Section& section, std::string_view key, std::string_view value) {
+IniDocument::Entry& IniDocument::put(Section& section, std::string_view key,
+                                     std::string_view value) {
   auto it = section.index.find(key);
   if (it != section.index.end()) {
-    section.entries[it->second].value = std::string(value);
-    return;
+    Entry& entry = section.entries[it->second];
+    entry.value = std::string(value);
+    entry.stray.clear();
+    return entry;
   }
   section.index.emplace(std::string(key), section.entries.size());
-  section.entries.push_back(Entry{std::string(key), std::string(value)});
+  section.entries.push_back(Entry{std::string(key), std::string(value), {}});
+  return section.entries.back();
+}
+
+const IniDocument::Entry* IniDocument::find(std::string_view section, std::string_view key) const {
+  const Section* s = find(section);
+  if (s == nullptr) return nullptr;
+  auto it = s->index.find(key);
+  return it == s->index.end() ? nullptr : &s->entries[it->second];
 }
 
 std::optional<std::string> IniDocument::text(std::string_view section, std::string_view key) const {
-  const Section* s = find(section);
-  if (s == nullptr) return std::nullopt;
-  auto it = s->index.find(key);
-  if (it == s->index.end()) return std::nullopt;
-  return s->entries[it->second].value;
+  const Entry* e = find(section, key);
+  if (e == nullptr) return std::nullopt;
+  return e->value;
+}
+
+std::optional<std::string> IniDocument::joined_text(std::string_view section,
+                                                    std::string_view key) const {
+  const Entry* e = find(section, key);
+  if (e == nullptr) return std::nullopt;
+  if (e->value.empty() || e->stray.empty()) return e->value + e->stray;
+  return e->value + ' ' + e->stray;
 }
 
 std::int64_t IniDocument::number(std::string_view section, std::string_view key,

@@ -33,6 +33,16 @@ std::string KeyValueFile::read_text(std::string_view section, std::string_view k
   return text ? *text : std::string(fallback);
 }
 
+std::string KeyValueFile::read_joined_text(std::string_view section, std::string_view key,
+                                           std::string_view fallback) const {
+  std::optional<std::string> text = doc_.joined_text(section, key);
+  return text ? *text : std::string(fallback);
+}
+
+bool KeyValueFile::has(std::string_view section, std::string_view key) const {
+  return doc_.text(section, key).has_value();
+}
+
 void KeyValueFile::write_number(std::string_view section, std::string_view key,
                                 std::int64_t value) {
   write_text(section, key, format_whole_number(value));

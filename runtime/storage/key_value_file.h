@@ -40,6 +40,12 @@ class KeyValueFile {
                            std::int64_t max = std::numeric_limits<std::int64_t>::max()) const;
   std::string read_text(std::string_view section, std::string_view key,
                         std::string_view fallback) const;
+  // The text with the stray lines that follow its key line (IniDocument::joined_text), for a
+  // long value that a line break may have cut.
+  std::string read_joined_text(std::string_view section, std::string_view key,
+                               std::string_view fallback) const;
+  // Whether the file holds the key, whatever its value.
+  bool has(std::string_view section, std::string_view key) const;
 
   // Stores the number in decimal.
   void write_number(std::string_view section, std::string_view key, std::int64_t value);

@@ -19,4 +19,12 @@ std::string format_number_list(const std::vector<std::int64_t>& values);
 // caller keeps its defaults; what range the numbers must lie in is the caller's rule.
 std::optional<std::vector<std::int64_t>> parse_number_list(std::string_view text);
 
+// Reads the same form entry by entry, for a reader that keeps what it can of a damaged list:
+// each entry is its whole number, or nullopt when it is none (an empty entry among them).
+// Entries are separated by commas, and also by blanks standing between two entries' text: a
+// line break that took a comma's place reads as a blank once the key-value reader has joined
+// the lines (ini_document.h), and must not merge the entries on either side, which would move
+// every later entry off its index. The empty or blank text has no entries.
+std::vector<std::optional<std::int64_t>> parse_number_list_entries(std::string_view text);
+
 }  // namespace rt

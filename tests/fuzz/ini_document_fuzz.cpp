@@ -60,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rt::KeyValueFile file(store, "toffelix_new.ini");
   std::int64_t level = file.read_number("level", "level", 1, 1, 601);
   FUZZ_CHECK(level >= 1 && level <= 601);
-  file.read_text("Lists", "0", "");
+  // The joined text is the value, then the stray lines after it.
+  const std::string list = file.read_text("Lists", "0", "");
+  FUZZ_CHECK(file.read_joined_text("Lists", "0", "").starts_with(list));
   file.write_number("zene", "zene", 0);
   FUZZ_CHECK(file.close());
   FUZZ_CHECK(rt::KeyValueFile(store, "toffelix_new.ini").read_number("zene", "zene", 1) == 0);

@@ -52,6 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<std::vector<std::int64_t>> again = rt::parse_number_list(text);
     FUZZ_CHECK(again && *again == *list);
     FUZZ_CHECK(rt::format_number_list(*again) == text);
+    // Read entry by entry, a well-formed list gives the same numbers.
+    const std::vector<std::optional<std::int64_t>> entries = rt::parse_number_list_entries(bytes);
+    FUZZ_CHECK(entries.size() == list->size());
+    for (std::size_t i = 0; i < entries.size() && i < list->size(); ++i)
+      FUZZ_CHECK(entries[i] == (*list)[i]);
+  } else {
+    rt::parse_number_list_entries(bytes);  // a damaged list reads, whatever it holds
   }
   return 0;
 }

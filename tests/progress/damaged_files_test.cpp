@@ -59,12 +59,16 @@ TEST(DamagedProgressFile, EachValueReadsAsItsDefaultAndTheNextSaveRepairsTheFile
       {"negative", "[points]\npoints=-5\n[level]\nlevel=-3\n[wins]\nwins=-1\n", {}},
       {"level 0", "[level]\nlevel=0\n", {}},
       {"trailing garbage", "[points]\npoints=12abc\n[level]\nlevel=5 6\n[pie]\npie=7.5\n", {}},
-      {"overflow", "[points]\npoints=99999999999999999999\n[combo]\ncombo=2147483648\n", {}},
-      {"beyond any real total",
+      {"past 64 bits and past the cap",
+       "[points]\npoints=99999999999999999999\n[combo]\ncombo=2147483648\n",
+       {{"combo", 1000000000}}},
+      {"at and beyond the cap",
        "[muffin]\nmuffin=1000000001\n[wins]\nwins=1000000000\n",
-       {{"wins", 1000000000}}},
+       {{"muffin", 1000000000}, {"wins", 1000000000}}},
       {"a sound flag not 0 or 1", "[zene]\nzene=2\n", {}},
-      {"a level past the end of content", "[level]\nlevel=602\n[combo]\ncombo=8\n", {{"combo", 8}}},
+      {"a level past the end of content",
+       "[level]\nlevel=602\n[combo]\ncombo=8\n",
+       {{"level", 601}, {"combo", 8}}},
       {"the end of content", "[level]\nlevel=601\n", {{"level", 601}}},
       {"signs and blanks", "[points]\n points = +250 \n[fails]\nfails=-0\n", {{"points", 250}}},
       {"CRLF line ends",
@@ -157,6 +161,53 @@ TEST(DamagedStarsFile, EachEntryReadsOnItsOwnAndTheNextStarsaveWritesAll601) {
                  rt::format_number_list(std::vector<std::int64_t>(g.stars.begin(), g.stars.end())));
     EXPECT_EQ(files.files[kStarsFile], expected.serialize());
     EXPECT_EQ(rt::parse_number_list(*expected.text("Lists", "0"))->size(), 601u);
+  }
+}
+
+// One line break written into the stars list, in place of a byte or between two, as a bad
+// sector or an editor might leave it. It costs at most the entry it falls in: every other level
+// keeps its star value at its own index.
+TEST(DamagedStarsFile, ALineBreakInTheListCostsAtMostTheEntryItFallsIn) {
+  std::vector<std::int64_t> stars(601, 0);
+  for (int level = 1; level <= 600; ++level) stars[level] = 1 + level % 3;
+  const std::string head = "[Lists]\n0=";
+  const std::string file = head + rt::format_number_list(stars) + "\n";
+  // Every entry is one digit, so entry n stands at 2n in the list and its comma at 2n + 1.
+  auto entry = [&](int n) { return head.size() + 2 * static_cast<std::size_t>(n); };
+  auto comma = [&](int n) { return entry(n) + 1; };
+  const struct {
+    const char* what;
+    std::size_t at;
+    bool replaces;  // the byte at `at` is lost; else the break goes in before it
+    const char* line_break;
+    int kept;  // levels 1-600 that keep their star value
+  } cases[] = {
+      {"LF for entry 0", entry(0), true, "\n", 600},
+      {"LF for entry 1", entry(1), true, "\n", 599},
+      {"LF for entry 200", entry(200), true, "\n", 599},
+      {"LF for the comma after 200", comma(200), true, "\n", 600},
+      {"LF before entry 300", entry(300), false, "\n", 600},
+      {"LF after entry 300", comma(300), false, "\n", 600},
+      {"CR for entry 350", entry(350), true, "\r", 599},
+      {"CR for the comma after 599", comma(599), true, "\r", 600},
+      {"CR after entry 2", comma(2), false, "\r", 600},
+      {"CR for the last line end", comma(600), true, "\r", 600},
+      {"CRLF for entry 600", entry(600), true, "\r\n", 599},
+      {"CRLF for the comma after 100", comma(100), true, "\r\n", 600},
+      {"CRLF before entry 150", entry(150), false, "\r\n", 600},
+      {"CRLF after entry 1", comma(1), false, "\r\n", 600},
+      {"LF CR for the comma after 450", comma(450), true, "\n\r", 600},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    rt::MemoryFileStore files;
+    files.files[kStarsFile] = file.substr(0, c.at) + c.line_break + file.substr(c.at + c.replaces);
+    Launch launch(files);
+    const game::Globals& g = launch.session.global();
+    int kept = 0;
+    for (int level = 1; level <= 600; ++level) kept += g.stars[level] == stars[level];
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(g.stars[0], 0);
   }
 }
 

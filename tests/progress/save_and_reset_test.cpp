@@ -2,7 +2,12 @@
 // stars file after every kind of win, the reset, and files other INI readers read as we do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/progress/progress_files.h"
 #include "game/progress/reset.h"
@@ -127,6 +132,81 @@ TEST(Save, InTheMainMenuWithoutAFileItWritesOnlyTheSoundFlag) {
   next.start();
   EXPECT_EQ(next.global().zene, 0);
   EXPECT_EQ(next.global().levelsave, 1);
+}
+
+// Files that INI readers other than ours refuse or misread. The main menu's save of the sound
+// flag writes the file afresh: every value reads as it did, and every reader opens it.
+TEST(Save, InTheMainMenuItRewritesAFileOtherReadersRefuseAndKeepsEveryValue) {
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"keys differing only in case", "[points]\npoints=50\nPoints=70\n[level]\nLEVEL=3\nlevel=9\n"},
+      {"bytes that are no UTF-8", "[level]\nlevel=9\n[caf\xe9]\nx=\xff\xfe\n[points]\npoints=50\n"},
+      {"a NUL in a key", std::string("[level]\nlevel=9\n[points]\npoi\0nts=7\npoints=50\n", 45)},
+      {"a damaged value among good ones", "[level]\nlevel=9\n[points]\npoints=5x\n[wins]\nwins=4\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    storage_test::TempFolder temp;
+    headless::SessionOptions o;
+    o.data_dir = temp.path().string();
+    std::filesystem::create_directories(temp.path());
+    std::ofstream(temp.path() / kProgressFile, std::ios::binary) << c.text;
+    game::Globals read;
+    {
+      headless::Session s(o);
+      s.start();
+      ASSERT_EQ(s.world().room_name(), game::kMainMenu);
+      read = s.global();
+      s.global().zene = 0;
+      s.global().allpoints += 1000;  // changed in memory only: the sound flag's save keeps the file's
+      save(s);
+    }
+    std::ifstream in(temp.path() / kProgressFile, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (unsigned char byte : written)
+      EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7f)) << "byte " << int(byte);
+
+    headless::Session next(o);
+    next.start();
+    std::string dump;
+    for (const auto& k : progress_test::keys()) {
+      EXPECT_EQ(next.global().*k.value, std::string(k.name) == "zene" ? 0 : read.*k.value) << k.name;
+      if (rt::IniDocument::parse(written).text(k.name, k.name))
+        dump += std::string(k.name) + "|" + k.name + "|" + std::to_string(next.global().*k.value) + "\n";
+    }
+    if (testing_support::have_python()) {
+      EXPECT_EQ(testing_support::configparser_dump(temp.path() / kProgressFile), dump);
+    }
+  }
+}
+
+// Saves killed before their rename leave temporary files in the storage folder; each start
+// removes them before it reads the saved files, and leaves everything else there alone.
+TEST(StartUp, RemovesTheTemporaryFilesOfUnfinishedSavesAndReadsTheFiles) {
+  storage_test::TempFolder temp;
+  const auto folder = temp.path();
+  auto put = [&](const std::string& name, const std::string& text) {
+    std::ofstream(folder / name, std::ios::binary) << text;
+  };
+  put(kProgressFile, progress_test::progress_text(kProgress));
+  put(".toffelix_new.ini.tmp-Qw3rT9", "[level]\nlevel=");
+  put(".tz_stars.ini.tmp-000aaa", "");
+  put(".toffelix_new.ini.tmp-notours", "kept");
+  put("services-journal.jsonl", "kept");
+  headless::SessionOptions o;
+  o.data_dir = folder.string();
+  headless::Session s(o);
+  s.start();
+  EXPECT_EQ(s.global().levelsave, 40);
+  EXPECT_EQ(s.global().allpoints, 12345);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".toffelix_new.ini.tmp-notours",
+                                             "services-journal.jsonl", kProgressFile}));
 }
 
 TEST(StarsFile, HoldsExactly601ValuesAfterEveryWin) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -106,6 +107,19 @@ TEST(AtomicWrite, KilledWriterLeavesOldOrNewFileWhole) {
   }
   // The test only proves something if the writer did get writes done between kills.
   EXPECT_GE(advanced, kKills / 10);
+
+  // The kills leave the temporary files of the writes they cut short; the next start's clean-up
+  // removes every one of them, whatever name the writer gave it, and keeps the file.
+  int left = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+    left += entry.path().filename() != kFile;
+  RecordProperty("temporary_files_left", left);
+  EXPECT_EQ(store.remove_unfinished_writes(), left);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{kFile});
+  EXPECT_TRUE(whole_generation(store.read(kFile).value_or("")));
 }
 
 }  // namespace

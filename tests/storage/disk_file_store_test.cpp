@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -109,6 +110,53 @@ TEST(DiskFileStore, FolderThatCannotBeMadeFailsQuietly) {
   rt::DiskFileStore store(temp.path() / "plain" / "data");
   EXPECT_FALSE(store.write("toffelix_new.ini", "x"));
   EXPECT_EQ(store.read("toffelix_new.ini"), std::nullopt);
+}
+
+// A write killed before its rename leaves its temporary file; the next start removes those, and
+// nothing that is not one: no other name, and nothing that is not a plain file.
+TEST(DiskFileStore, RemovesTheTemporaryFilesOfUnfinishedWritesAndNothingElse) {
+  storage_test::TempFolder temp;
+  const fs::path folder = temp.path() / "data";
+  rt::DiskFileStore store(folder);
+  put_file(temp.path() / "outside", "kept");
+  const std::vector<std::string> leftovers = {
+      ".toffelix_new.ini.tmp-AbC123",
+      ".tz_stars.ini.tmp-zzzzzz",
+      ".toffelix_new.ini.tmp-000000",
+  };
+  const std::vector<std::string> kept_files = {
+      "toffelix_new.ini",
+      "tz_stars.ini",
+      "toffelix_new.ini.tmp-AbC123",    // no leading dot
+      ".toffelix_new.ini.tmp-AbC12",    // five letters
+      ".toffelix_new.ini.tmp-AbC1234",  // seven
+      ".toffelix_new.ini.tmp-AbC-12",   // not a letter or digit
+      ".toffelix_new.ini.tmp-AbC 12",
+      ".toffelix_new.ini.tmpxAbC123",
+      ".toffelix_new.ini.TMP-AbC123",
+      "..tmp-AbC123",                   // no file name
+      "..x.tmp-AbC123",                 // a name the writer refuses
+      ".hidden",
+      ".tmp-AbC123",
+      "notes.txt",
+  };
+  for (const std::string& name : leftovers) put_file(folder / name, "[level]\nlev");
+  for (const std::string& name : kept_files) put_file(folder / name, "kept");
+  fs::create_directory(folder / ".tz_stars.ini.tmp-Folder");
+  put_file(folder / ".tz_stars.ini.tmp-Folder" / "inside", "kept");
+  fs::create_symlink(temp.path() / "outside", folder / ".tz_stars.ini.tmp-Linked");
+
+  EXPECT_EQ(store.remove_unfinished_writes(), static_cast<int>(leftovers.size()));
+  std::vector<std::string> expected = kept_files;
+  expected.push_back(".tz_stars.ini.tmp-Folder");
+  expected.push_back(".tz_stars.ini.tmp-Linked");
+  std::vector<std::string> names = names_in(folder);
+  std::sort(names.begin(), names.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  EXPECT_TRUE(fs::exists(folder / ".tz_stars.ini.tmp-Folder" / "inside"));
+  EXPECT_TRUE(fs::exists(temp.path() / "outside"));
+  EXPECT_EQ(store.remove_unfinished_writes(), 0);
 }
 
 }  // namespace

@@ -72,6 +72,36 @@ TEST(IniDocumentParse, ReadsWhatItCanAndSkipsTheRest) {
   }
 }
 
+// Stray lines after a key line are kept with it for joined_text, and for nothing else.
+TEST(IniDocumentParse, StrayLinesAfterAKeyLineAreJoinedToItOnRequest) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::optional<std::string> text_of_x, joined_x;
+  } cases[] = {
+      {"none", "[a]\nx=1,2\n", "1,2", "1,2"},
+      {"one line break", "[a]\nx=1,2\n3,4\n", "1,2", "1,2 3,4"},
+      {"CR, CRLF, empty lines and comments between",
+       "[a]\rx=1\r\n2\r\r\n; note\n\n3\n",
+       "1",
+       "1 2 3"},
+      {"an empty value", "[a]\nx=\n,2\n", "", ",2"},
+      {"a key line ends it", "[a]\nx=1\ny=5\n2\n", "1", "1"},
+      {"a section line ends it", "[a]\nx=1\n[b]\n2\n", "1", "1"},
+      {"the last of a repeated key", "[a]\nx=1\n2\nx=3\n", "3", "3"},
+      {"none before the first key", "[a]\n2\nx=1\n", "1", "1"},
+      {"under a broken section", "[a]\nx=1\n[b\ny=2\n3\n", "1", "1"},
+  };
+  for (const auto& c : cases) {
+    IniDocument doc = IniDocument::parse(c.text);
+    EXPECT_EQ(doc.text("a", "x"), c.text_of_x) << c.name;
+    EXPECT_EQ(doc.joined_text("a", "x"), c.joined_x) << c.name;
+    // They are not written back: the written text has no stray lines.
+    EXPECT_EQ(IniDocument::parse(doc.serialize()).joined_text("a", "x"), c.text_of_x) << c.name;
+  }
+  EXPECT_EQ(IniDocument::parse("[a]\nx=1\n").joined_text("a", "y"), std::nullopt);
+}
+
 TEST(IniDocumentParse, DuplicatesKeepTheirFirstPlace) {
   IniDocument doc = IniDocument::parse("[a]\nx=1\ny=2\nx=3\n[b]\nk=v\n[a]\nz=4\n");
   EXPECT_EQ(doc.serialize(), "[a]\nx=3\ny=2\nz=4\n\n[b]\nk=v\n");

@@ -55,4 +55,41 @@ TEST(NumberList, ParsesOnlyWellFormedLists) {
   }
 }
 
+// The entry-by-entry reading of a damaged list: each entry on its own, in its place.
+TEST(NumberListEntries, EachEntryReadsOnItsOwnInItsPlace) {
+  using Entries = std::vector<std::optional<std::int64_t>>;
+  const auto none = std::nullopt;
+  const struct {
+    const char* text;
+    Entries expected;
+  } cases[] = {
+      {"", {}},
+      {" \t", {}},
+      {"0,3,2", {0, 3, 2}},
+      {"0, 3 ,\t2 ", {0, 3, 2}},
+      {"1,,2", {1, none, 2}},
+      {",1,", {none, 1, none}},
+      {"1,x,2abc,3", {1, none, none, 3}},
+      {"1,99999999999999999999,2", {1, none, 2}},
+      // A line break joined as a blank (ini_document.h): for a comma it stands between two
+      // entries, which stay two; for an entry it leaves that entry empty; beside a comma it
+      // costs nothing.
+      {"0,3 2,1", {0, 3, 2, 1}},
+      {"0,3, ,1", {0, 3, none, 1}},
+      {"0,3 ,2", {0, 3, 2}},
+      {"0, 3,2", {0, 3, 2}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(rt::parse_number_list_entries(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(NumberListEntries, AWellFormedListReadsAsTheSameEntries) {
+  for (const Case& c : kCases) {
+    if (!c.expected) continue;
+    const auto entries = rt::parse_number_list_entries(c.text);
+    ASSERT_EQ(entries.size(), c.expected->size()) << '"' << c.text << '"';
+    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i], (*c.expected)[i]);
+  }
+}
+
 }  // namespace
