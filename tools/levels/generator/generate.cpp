@@ -84,6 +84,9 @@ struct Run {
   std::map<int, Known> known;
   std::map<int, LevelPlan> plans;
   std::map<int, Grid> boards;  // every board of 1-403 that stands on 30 cells, as it is accepted
+  // The plans of levels 404-600, which lay a Biscuit board mirrored or a Pie board turned: the
+  // same pieces and taps, and a board that is still won within them.
+  std::map<int, LevelPlan> derived;
 
   bool remade(int level) const {
     if (hand_written(level)) return false;
@@ -93,6 +96,10 @@ struct Run {
 
   std::vector<Companion> companions_of(const LevelPlan& plan) const {
     std::vector<Companion> out;
+    if (auto it = derived.find(plan.level + 300); it != derived.end()) {
+      Placing placing = plan.level < 200 ? Placing::mirror : Placing::turn;
+      out.push_back({&it->second, [placing](const Grid& g) { return *placed(g, placing); }});
+    }
     for (const auto& [level, p] : plans) {
       if (p.from != plan.level) continue;
       if (p.source == Source::shifted_from)
@@ -179,6 +186,16 @@ std::optional<std::map<int, levels::LevelLayout>> generate_content(const Generat
       return std::nullopt;
     for (const LevelPlan& p : *plans) {
       if (p.source == Source::kept) continue;
+      if ((p.level >= 104 && p.level <= 199) || (p.level >= 200 && p.level <= 300)) {
+        LevelPlan d;
+        d.level = p.level + 300;
+        d.source = Source::copy_of;
+        d.from = p.level;
+        d.first_row = p.level < 200 ? p.first_row : 0;
+        d.counts = p.counts, d.candy_num = p.candy_num, d.touch = p.touch;
+        d.fewest_low = 1, d.fewest_high = p.touch;
+        run.derived[d.level] = d;
+      }
       run.plans[p.level] = p;
       run.known[p.level] = Known{p.counts, p.touch, p.candy_num, std::nullopt};
     }
