@@ -46,8 +46,7 @@ class EveryLevel : public testing::TestWithParam<int> {};
 TEST_P(EveryLevel, FewestTapsPlayWinsWithTheStarsItsTapsLeftEarn) {
   const int level = GetParam();
   const levels::LevelLayout* record = levels::find_record(level);
-  // Once every level has its record, a level without one is a fault: GTEST_SKIP() becomes FAIL().
-  if (!record) GTEST_SKIP() << "level " << level << " has no record yet";
+  ASSERT_NE(record, nullptr) << "level " << level << " has no record";
   ASSERT_TRUE(record->candy_num && record->touch) << "level " << level << "'s record lacks counts";
   const int touch = *record->touch, candy_num = *record->candy_num;
 
