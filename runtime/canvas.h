@@ -26,6 +26,10 @@ class Canvas {
   virtual void background(std::string_view name, double x, double y) = 0;
   virtual void text(std::string_view font, std::string_view text, double x, double y, Rgb colour,
                     HAlign halign, VAlign valign) = 0;
+  // The same text ringed by an outline of the `outline` colour, a couple of pixels wide, so that
+  // it stays legible over any picture behind it (the in-game display over the top row's jars).
+  virtual void outlined_text(std::string_view font, std::string_view text, double x, double y,
+                             Rgb colour, Rgb outline, HAlign halign, VAlign valign) = 0;
   // One particle of an effect at its current place; `age` counts frames since it was made.
   virtual void particle(EffectKind kind, EffectSize size, double x, double y, Rgb colour,
                         int age) = 0;
@@ -38,6 +42,8 @@ class NullCanvas final : public Canvas {
               double) override {}
   void background(std::string_view, double, double) override {}
   void text(std::string_view, std::string_view, double, double, Rgb, HAlign, VAlign) override {}
+  void outlined_text(std::string_view, std::string_view, double, double, Rgb, Rgb, HAlign,
+                     VAlign) override {}
   void particle(EffectKind, EffectSize, double, double, Rgb, int) override {}
 };
 

@@ -41,6 +41,12 @@ struct ObjectType {
   HalfBox hit_box;          // where it meets other instances
 
   Handler on_create, on_destroy, on_step, on_draw;
+  // A second drawing of each instance, at its own depth, for a type whose parts stand at
+  // different heights among the other instances: the in-game display's frame lies behind the
+  // pieces while its texts stand in front of them. It runs in the same drawing pass as every
+  // on_draw, ordered with them by depth; at an equal depth after the instance's own on_draw.
+  int front_depth = 0;
+  Handler on_draw_front;
   Handler on_tap;              // a release over the instance's tap box
   Handler on_press_anywhere;   // any press, wherever it lands
   Handler on_release_anywhere;

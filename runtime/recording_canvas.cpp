@@ -34,6 +34,13 @@ void RecordingCanvas::text(std::string_view font, std::string_view text, double 
   calls.push_back(std::move(c));
 }
 
+void RecordingCanvas::outlined_text(std::string_view font, std::string_view text, double x,
+                                    double y, Rgb colour, Rgb outline, HAlign halign,
+                                    VAlign valign) {
+  this->text(font, text, x, y, colour, halign, valign);
+  calls.back().outline = outline;
+}
+
 void RecordingCanvas::particle(EffectKind, EffectSize, double x, double y, Rgb colour, int age) {
   Call c{Call::Kind::particle};
   c.x = x;

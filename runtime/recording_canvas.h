@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class RecordingCanvas final : public Canvas {
     double x = 0, y = 0;
     double xscale = 1, yscale = 1, angle = 0, alpha = 1;
     Rgb colour;  // tint of a sprite, colour of a text or particle
+    std::optional<Rgb> outline;  // outlined texts only
     HAlign halign = HAlign::left;
     VAlign valign = VAlign::top;
   };
@@ -28,6 +30,8 @@ class RecordingCanvas final : public Canvas {
   void background(std::string_view name, double x, double y) override;
   void text(std::string_view font, std::string_view text, double x, double y, Rgb colour,
             HAlign halign, VAlign valign) override;
+  void outlined_text(std::string_view font, std::string_view text, double x, double y,
+                     Rgb colour, Rgb outline, HAlign halign, VAlign valign) override;
   void particle(EffectKind kind, EffectSize size, double x, double y, Rgb colour,
                 int age) override;
 

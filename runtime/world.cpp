@@ -282,17 +282,31 @@ void World::step_frame(Canvas& canvas) {
     sweep();
   }
 
-  // (6) Drawing: higher depth first, then creation order; effects above all.
+  // (6) Drawing: higher depth first, then creation order; effects above all. A type with a
+  // front drawing is drawn twice, each drawing at its own depth.
   canvas.begin_frame();
   canvas_ = &canvas;
   if (!ended_) {
-    auto order = snapshot();
-    std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) {
-      return a->type->depth > b->type->depth;
-    });
-    for (Instance* i : order) {
+    struct Drawing {
+      Instance* instance;
+      int depth;
+      bool front;
+    };
+    const std::vector<Instance*> instances = snapshot();
+    std::vector<Drawing> order;
+    order.reserve(instances.size() + 1);
+    for (Instance* i : instances) {
+      order.push_back({i, i->type->depth, false});
+      if (i->type->on_draw_front) order.push_back({i, i->type->front_depth, true});
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Drawing& a, const Drawing& b) { return a.depth > b.depth; });
+    for (const Drawing& d : order) {
+      Instance* i = d.instance;
       if (!i->alive) continue;
-      if (i->type->on_draw) {
+      if (d.front) {
+        invoke(i->type->on_draw_front, *i);
+      } else if (i->type->on_draw) {
         invoke(i->type->on_draw, *i);
       } else if (!i->type->sprite.empty()) {
         canvas.sprite(i->type->sprite, static_cast<int>(i->image_index), i->x, i->y,

@@ -38,8 +38,8 @@ namespace rt {
 //   by step priority, then creation order; (3) input: notifications, then press, release (taps
 //   first, then release-anywhere) and the back key; (4) motion by speed and direction, and frame
 //   animation; (5) contacts, visited in creation order of the instances whose type handles them,
-//   each meeting what stands at its place at that moment; (6) drawing, then the effects above
-//   everything.
+//   each meeting what stands at its place at that moment; (6) drawing by depth (a type's front
+//   drawing at its own depth among the others), then the effects above everything.
 // - A timer set to n runs its handler n frames later, in the timer phase; one that a timer
 //   handler sets begins counting in the next frame, whatever its number.
 class World {

@@ -34,6 +34,10 @@ shot level-select 'wait 10\n' --room room7
 shot level-1-intro 'wait 10\n' --room room0 --level 1
 # A busy board: one tap on a small holder, a few frames into the chain it starts.
 shot level-57-chain 'wait 5\ntap 147 413\nwait 14\n' --room room0 --level 57
+# Boards that use the top row, which stands on the display's top bar: the numbers stay legible
+# in front of the jars.
+shot level-201 'wait 10\n' --room room0 --level 201
+shot level-501 'wait 10\n' --room room0 --level 501
 # Level 2 is won with one tap on its upper holder.
 shot win 'tap 242 510\nwait 120\n' --room room0 --level 2
 # Level 10 is lost by spending its three taps on corners that start no long chain.

@@ -22,6 +22,9 @@ constexpr rt::SpriteInfo kSprites[] = {
     {"spr_sorry", 1, 480, 800, 0, 0},
     {"spr_win", 3, 400, 260, 200, 130},
     {"spr_fail", 1, 400, 260, 200, 130},
+    // The in-game display's frame: its top bar drawn at y 52, its bottom bar at y 756.
+    {"spr_gui_top", 1, 480, 96, 0, 0},
+    {"spr_gui_bottom", 1, 480, 44, 0, 0},
     // Buttons.
     {"spr_button", 1, 200, 80, 100, 40},
     {"spr_button_small", 1, 80, 80, 40, 40},

@@ -5,7 +5,8 @@
 namespace game {
 
 // The in-game display: the level's points, taps left, combo, taps made, level number and pack,
-// drawn as text every frame.
+// drawn as text every frame in front of the board's pieces, on its frame (two bars) drawn behind
+// them. Only the display draws the frame, so a screen without its numbers shows none.
 const rt::ObjectType& gui_draw();
 
 }  // namespace game

@@ -88,6 +88,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const rt::SpriteCatalogue& sprites,
 SdlCanvas::~SdlCanvas() {
   texts_.clear();
   for (auto& f : fonts_) f.reset();
+  for (auto& f : outline_fonts_) f.reset();
   TTF_Quit();
 }
 
@@ -95,6 +96,7 @@ void SdlCanvas::set_output(const Letterbox& box) {
   if (box.scale != box_.scale) {
     texts_.clear();
     for (auto& f : fonts_) f.reset();
+    for (auto& f : outline_fonts_) f.reset();
     if ((box.scale > 1.25) != double_size()) pictures_.clear();
   }
   box_ = box;
@@ -212,57 +214,95 @@ void SdlCanvas::background(std::string_view name, double x, double y) {
     draw(white_.get(), pic.placeholder, 1, x, y, w, h, 0, 0, 0, false, false);
 }
 
-TTF_Font* SdlCanvas::font(int index) {
-  auto& f = fonts_[index];
+TTF_Font* SdlCanvas::font(int index, bool outlined) {
+  auto& f = outlined ? outline_fonts_[index] : fonts_[index];
   if (!f) {
     const FontFace& face = kFonts[index];
     auto path = assets_.font(face.file);
     int size = std::max(1, static_cast<int>(std::lround(face.size * box_.scale)));
     if (!path.empty()) f.reset(TTF_OpenFont(path.string().c_str(), size));
     if (!f) report_once(std::string("no font file ") + face.file + " for " + face.name);
+    if (f && outlined) TTF_SetFontOutline(f.get(), outline_pixels());
   }
   return f.get();
 }
 
-void SdlCanvas::text(std::string_view font_name, std::string_view text, double x, double y,
-                     rt::Rgb colour, rt::HAlign halign, rt::VAlign valign) {
-  if (text.empty()) return;
+// The outline's width: two logical pixels, at least one output pixel.
+int SdlCanvas::outline_pixels() const {
+  return std::max(1, static_cast<int>(std::lround(2 * box_.scale)));
+}
+
+// The white rendering of a text, from the cache or made now; null when it cannot be made.
+const SdlCanvas::RenderedText* SdlCanvas::rendered(std::string_view font_name,
+                                                   std::string_view text, rt::HAlign halign,
+                                                   bool outlined) {
   const int index = font_index(font_name);
   const bool lines = text.find('\n') != std::string_view::npos;
   // Lines are aligned among themselves too; a single line needs no such alignment.
-  TextKey key{index, std::string(text), lines ? static_cast<int>(halign) : 0};
-  RenderedText* rendered = texts_.find(key);
-  if (!rendered) {
-    TTF_Font* f = font(index);
-    if (!f) return;
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = nullptr;
-    if (lines) {
-      TTF_SetFontWrappedAlign(f, halign == rt::HAlign::center  ? TTF_WRAPPED_ALIGN_CENTER
-                                 : halign == rt::HAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                               : TTF_WRAPPED_ALIGN_LEFT);
-      s = TTF_RenderUTF8_Blended_Wrapped(f, std::get<1>(key).c_str(), white, 0);
-    } else {
-      s = TTF_RenderUTF8_Blended(f, std::get<1>(key).c_str(), white);
-    }
-    if (!s) return;
-    RenderedText r{TexturePtr(SDL_CreateTextureFromSurface(renderer_, s)), s->w, s->h};
-    SDL_FreeSurface(s);
-    if (!r.texture) return;
-    SDL_SetTextureBlendMode(r.texture.get(), SDL_BLENDMODE_BLEND);
-    rendered = &texts_.insert(key, std::move(r));
+  TextKey key{index, std::string(text), lines ? static_cast<int>(halign) : 0,
+              outlined ? outline_pixels() : 0};
+  if (const RenderedText* found = texts_.find(key)) return found;
+  TTF_Font* f = font(index, outlined);
+  if (!f) return nullptr;
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* s = nullptr;
+  if (lines) {
+    TTF_SetFontWrappedAlign(f, halign == rt::HAlign::center  ? TTF_WRAPPED_ALIGN_CENTER
+                               : halign == rt::HAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                             : TTF_WRAPPED_ALIGN_LEFT);
+    s = TTF_RenderUTF8_Blended_Wrapped(f, std::get<1>(key).c_str(), white, 0);
+  } else {
+    s = TTF_RenderUTF8_Blended(f, std::get<1>(key).c_str(), white);
   }
+  if (!s) return nullptr;
+  RenderedText r{TexturePtr(SDL_CreateTextureFromSurface(renderer_, s)), s->w, s->h};
+  SDL_FreeSurface(s);
+  if (!r.texture) return nullptr;
+  SDL_SetTextureBlendMode(r.texture.get(), SDL_BLENDMODE_BLEND);
+  return &texts_.insert(key, std::move(r));
+}
+
+void SdlCanvas::text(std::string_view font_name, std::string_view text, double x, double y,
+                     rt::Rgb colour, rt::HAlign halign, rt::VAlign valign) {
+  draw_text(font_name, text, x, y, colour, nullptr, halign, valign);
+}
+
+void SdlCanvas::outlined_text(std::string_view font_name, std::string_view text, double x,
+                              double y, rt::Rgb colour, rt::Rgb outline, rt::HAlign halign,
+                              rt::VAlign valign) {
+  draw_text(font_name, text, x, y, colour, &outline, halign, valign);
+}
+
+void SdlCanvas::draw_text(std::string_view font_name, std::string_view text, double x, double y,
+                          rt::Rgb colour, const rt::Rgb* outline, rt::HAlign halign,
+                          rt::VAlign valign) {
+  if (text.empty()) return;
+  const RenderedText* fill = rendered(font_name, text, halign, false);
+  if (!fill) return;
   // Texts are made at the output's size: place them on whole output pixels, unscaled.
-  const double w = rendered->width, h = rendered->height;
+  const double w = fill->width, h = fill->height;
   double left = box_.x + x * box_.scale, top = box_.y + y * box_.scale;
   if (halign == rt::HAlign::center) left -= w / 2;
   if (halign == rt::HAlign::right) left -= w;
   if (valign == rt::VAlign::middle) top -= h / 2;
   if (valign == rt::VAlign::bottom) top -= h;
-  SDL_Rect dst{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
-               rendered->width, rendered->height};
-  SDL_SetTextureColorMod(rendered->texture.get(), colour.r, colour.g, colour.b);
-  SDL_RenderCopy(renderer_, rendered->texture.get(), nullptr, &dst);
+  const int fill_left = static_cast<int>(std::lround(left)),
+            fill_top = static_cast<int>(std::lround(top));
+  if (outline) {
+    // The outline rendering is the plain one grown by the outline's width on every side. It is
+    // looked up after the fill, so the fill's cache entry stays valid while both are drawn:
+    // the cache drops only its least recently used entry, never the one just used.
+    const int o = outline_pixels();
+    const RenderedText* ring = rendered(font_name, text, halign, true);
+    if (ring) {
+      SDL_Rect dst{fill_left - o, fill_top - o, ring->width, ring->height};
+      SDL_SetTextureColorMod(ring->texture.get(), outline->r, outline->g, outline->b);
+      SDL_RenderCopy(renderer_, ring->texture.get(), nullptr, &dst);
+    }
+  }
+  SDL_Rect dst{fill_left, fill_top, fill->width, fill->height};
+  SDL_SetTextureColorMod(fill->texture.get(), colour.r, colour.g, colour.b);
+  SDL_RenderCopy(renderer_, fill->texture.get(), nullptr, &dst);
 }
 
 void SdlCanvas::draw_disc(double x, double y, double radius, rt::Rgb colour, double alpha) {

@@ -32,7 +32,9 @@ namespace sdl {
 //   size in a colour made from its name, and reported once, so a screen stays usable while art
 //   is still being made.
 // - Texts are rendered white once per font and text and tinted when drawn; the most recently
-//   drawn ones are kept (a bounded cache, as a counting score makes a new text each frame).
+//   drawn ones are kept (a bounded cache, as a counting score makes a new text each frame). An
+//   outlined text is the font's outline rendering, tinted in the outline colour, with the plain
+//   text drawn over its middle.
 // - Particles: a smoke burst is a ring of puffs that spread, grow and fade with age; snow is a
 //   small soft flake.
 //
@@ -58,6 +60,9 @@ class SdlCanvas final : public rt::Canvas {
   void background(std::string_view name, double x, double y) override;
   void text(std::string_view font, std::string_view text, double x, double y, rt::Rgb colour,
             rt::HAlign halign, rt::VAlign valign) override;
+  void outlined_text(std::string_view font, std::string_view text, double x, double y,
+                     rt::Rgb colour, rt::Rgb outline, rt::HAlign halign,
+                     rt::VAlign valign) override;
   void particle(rt::EffectKind kind, rt::EffectSize size, double x, double y, rt::Rgb colour,
                 int age) override;
 
@@ -75,14 +80,20 @@ class SdlCanvas final : public rt::Canvas {
     TexturePtr texture;
     int width = 0, height = 0;  // output pixels
   };
-  using TextKey = std::tuple<int, std::string, int>;  // font, text, alignment of its lines
+  // font, text, alignment of its lines, outline width in output pixels (0: the plain text)
+  using TextKey = std::tuple<int, std::string, int, int>;
 
   const Picture& picture(std::string_view name, int frame);
   void draw(SDL_Texture* texture, rt::Rgb colour, double alpha, double left, double top,
             double width, double height, double angle, double origin_x, double origin_y,
             bool flip_x, bool flip_y);
   void draw_disc(double x, double y, double radius, rt::Rgb colour, double alpha);
-  TTF_Font* font(int index);
+  TTF_Font* font(int index, bool outlined);
+  int outline_pixels() const;
+  const RenderedText* rendered(std::string_view font_name, std::string_view text,
+                               rt::HAlign halign, bool outlined);
+  void draw_text(std::string_view font_name, std::string_view text, double x, double y,
+                 rt::Rgb colour, const rt::Rgb* outline, rt::HAlign halign, rt::VAlign valign);
   void report_once(const std::string& what);
   bool double_size() const { return box_.scale > 1.25; }
 
@@ -94,6 +105,7 @@ class SdlCanvas final : public rt::Canvas {
   TexturePtr white_;  // 1 x 1, for placeholders
   TexturePtr disc_;   // soft round particle
   std::unique_ptr<TTF_Font, FontDeleter> fonts_[3];
+  std::unique_ptr<TTF_Font, FontDeleter> outline_fonts_[3];  // the same faces with an outline
   LruCache<TextKey, RenderedText> texts_{kTextCacheSize};
   std::set<std::string> reported_;
 };

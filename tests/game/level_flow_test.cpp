@@ -123,6 +123,50 @@ TEST(Display, DrawsTheSixTextsWhereTheyBelong) {
   }
 }
 
+// The boards of these levels use the top row (y 125), which stands on the display's top bar.
+// Each piece (holders and candies in flight, as a tap on the top row's small holder starts a
+// chain) is drawn after the display's frame and before every text, and the display's texts
+// are outlined, so its numbers stay legible over any jar.
+TEST(Display, ItsTextsStandInFrontOfEveryPieceAndItsFrameBehind) {
+  for (int level : {201, 501}) {
+    SCOPED_TRACE(level);
+    headless::Session s(headless::SessionOptions::at_level(level));
+    started(s);
+    s.frames(2);
+    s.tap(147, 125);
+    s.frames(2);
+    rt::RecordingCanvas canvas;
+    s.frames(1, canvas);
+    std::vector<std::size_t> frame, pieces, texts;
+    bool top_row = false;
+    for (std::size_t i = 0; i < canvas.calls.size(); ++i) {
+      const rt::RecordingCanvas::Call& c = canvas.calls[i];
+      if (c.kind == rt::RecordingCanvas::Call::Kind::text) texts.push_back(i);
+      if (c.kind != rt::RecordingCanvas::Call::Kind::sprite) continue;
+      if (c.name == "spr_gui_top" || c.name == "spr_gui_bottom") frame.push_back(i);
+      for (const char* piece : {"spr_little", "spr_medium", "spr_big", "spr_verybig", "spr_no",
+                                "spr_candy"})
+        if (c.name == piece) {
+          pieces.push_back(i);
+          top_row = top_row || c.y == 125;
+        }
+    }
+    // Two displays stand here (the block's and the monitor's), each with its two bars.
+    ASSERT_EQ(frame.size(), 4u);
+    ASSERT_FALSE(canvas.sprites_named("spr_candy").empty()) << "no chain under way";
+    ASSERT_TRUE(top_row);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_LT(frame.back(), pieces.front());
+    EXPECT_LT(pieces.back(), texts.front());
+    const std::string taps_left = std::to_string(s.global().touch);
+    for (const std::string& t : {taps_left, "Level " + std::to_string(level)}) {
+      const auto found = canvas.texts_equal(t);
+      ASSERT_EQ(found.size(), 2u) << t;
+      for (const auto* f : found) EXPECT_EQ(f->outline, rt::kWhite) << t;
+    }
+  }
+}
+
 TEST(Display, NamesThePackOfTheLevel) {
   struct Case {
     int level;

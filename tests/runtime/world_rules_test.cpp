@@ -328,4 +328,27 @@ TEST_F(RulesTest, DrawingGoesByDepthAndDefaultsToTheSprite) {
   EXPECT_EQ(canvas.calls[1].colour, (rt::Rgb{64, 64, 64}));
 }
 
+// A type with a front drawing is drawn twice in one pass, each time at its own depth: its back
+// drawing goes below an instance of a middle depth, its front drawing above it.
+TEST_F(RulesTest, AFrontDrawingStandsAtItsOwnDepth) {
+  rt::ObjectType layered{"layered"}, middle{"middle"};
+  layered.depth = 10;
+  layered.on_draw = [](rt::World& world, rt::Instance&) {
+    world.canvas().text("font0", "back", 0, 0, rt::kWhite, rt::HAlign::left, rt::VAlign::top);
+  };
+  layered.front_depth = -10;
+  layered.on_draw_front = [](rt::World& world, rt::Instance&) {
+    world.canvas().text("font0", "front", 0, 0, rt::kWhite, rt::HAlign::left, rt::VAlign::top);
+  };
+  middle.sprite = "spr_box";
+  w.create(layered, 0, 0);
+  w.create(middle, 5, 5);
+  rt::RecordingCanvas canvas;
+  w.step_frame(canvas);
+  ASSERT_EQ(canvas.calls.size(), 3u);
+  EXPECT_EQ(canvas.calls[0].text, "back");
+  EXPECT_EQ(canvas.calls[1].kind, rt::RecordingCanvas::Call::Kind::sprite);
+  EXPECT_EQ(canvas.calls[2].text, "front");
+}
+
 }  // namespace

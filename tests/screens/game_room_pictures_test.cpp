@@ -8,10 +8,13 @@
 #include <string_view>
 
 #include "game/art/sprites.h"
+#include "game/decorations/hatter.h"
+#include "game/rooms.h"
 #include "headless/session.h"
 #include "platform/sdl/headless_renderer.h"
 #include "tests/screens/png_picture.h"
 #include "tests/sdl/sdl_test_support.h"
+#include "tests/support/screens.h"
 
 namespace {
 
@@ -46,6 +49,11 @@ class GameRoom {
   PngPicture shot(const std::filesystem::path& file) {
     EXPECT_TRUE(renderer_.save_png(file.string())) << file;
     return PngPicture::load(file);
+  }
+  // Shows the in-game background `index` and draws one more frame.
+  void show_background(int index) {
+    for (rt::Instance* i : session_.world().instances_of(game::hatter())) i->fields["i"] = index;
+    session_.frames(1);
   }
   // Hides the instances `which` picks (they stay in the room) and draws one more frame.
   template <class Pick>
@@ -136,5 +144,35 @@ TEST_P(TutorialOverlay, ShowsAcrossTheBottomOfTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TutorialOverlay, ::testing::Values(4, 10));
+
+// The display's frame belongs to the display: the game room shows its two bars, and the win
+// and fail screens, which show none of the display's numbers, show the bare background there,
+// on every in-game background. The boxes are the bars' left ends, where no text, pictogram or
+// piece stands.
+TEST(DisplayFrame, ShowsOnlyWhereTheDisplaysNumbersAre) {
+  sdl_test::TempDir dir;
+  struct Box {
+    int x0, y0, x1, y1;
+  } const bars[] = {{20, 64, 80, 136}, {20, 772, 110, 798}};
+  constexpr int kTolerance = 6;
+  for (const char* screen : {game::kWinRoom, game::kFailRoom}) {
+    GameRoom game_room(2);
+    GameRoom other(2);
+    ASSERT_TRUE(game_room.ok() && other.ok());
+    testing_support::enter(other.session(), screen);
+    other.session().frames(1);
+    ASSERT_EQ(other.session().world().room_name(), screen);
+    for (int i = 0; i < static_cast<int>(std::size(game::kBackgrounds)); ++i) {
+      SCOPED_TRACE(std::string(screen) + " on " + game::kBackgrounds[i]);
+      game_room.show_background(i);
+      other.show_background(i);
+      const PngPicture with_display = game_room.shot(dir.path() / "game.png");
+      const PngPicture without = other.shot(dir.path() / "screen.png");
+      for (const Box& b : bars)
+        EXPECT_GT(with_display.share_differing(without, b.x0, b.y0, b.x1, b.y1, kTolerance), 0.8)
+            << "bar at y " << b.y0;
+    }
+  }
+}
 
 }  // namespace

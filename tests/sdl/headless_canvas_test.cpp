@@ -202,6 +202,36 @@ TEST_F(HeadlessCanvas, FontsHaveTheirSizesAndTextsTheirColour) {
   EXPECT_TRUE(found);
 }
 
+// An outlined text keeps the plain text's place and colour, and rings it with the outline
+// colour two pixels wide on every side, so it reads over any picture.
+TEST_F(HeadlessCanvas, OutlinedTextsRingThePlainTextInTheOutlineColour) {
+  const rt::Rgb fill{255, 0, 0}, ring{0, 255, 0};
+  canvas().text("font0", "6", 100, 100, fill, rt::HAlign::left, rt::VAlign::middle);
+  const SDL_Rect plain = lit_box(60, 60, 160, 140);
+  ASSERT_GT(plain.w, 5) << "no text drawn";
+  canvas().begin_frame();
+  canvas().outlined_text("font0", "6", 100, 100, fill, ring, rt::HAlign::left,
+                         rt::VAlign::middle);
+  const SDL_Rect outlined = lit_box(60, 60, 160, 140);
+  EXPECT_NEAR(outlined.x, plain.x - 2, 1);
+  EXPECT_NEAR(outlined.y, plain.y - 2, 1);
+  EXPECT_NEAR(outlined.w, plain.w + 4, 2);
+  EXPECT_NEAR(outlined.h, plain.h + 4, 2);
+  int fill_pixels = 0, ring_pixels = 0;
+  for (int y = outlined.y; y < outlined.y + outlined.h; ++y)
+    for (int x = outlined.x; x < outlined.x + outlined.w; ++x) {
+      fill_pixels += is_red(at(x, y));
+      ring_pixels += is_green(at(x, y));
+    }
+  EXPECT_GT(fill_pixels, 20);
+  EXPECT_GT(ring_pixels, 20);
+  // Every edge of the ring's box is outline, not fill: the fill lies wholly inside it.
+  for (int x = outlined.x; x < outlined.x + outlined.w; ++x) {
+    EXPECT_FALSE(is_red(at(x, outlined.y))) << x;
+    EXPECT_FALSE(is_red(at(x, outlined.y + outlined.h - 1))) << x;
+  }
+}
+
 TEST_F(HeadlessCanvas, RenderedTextsAreCachedWithinABound) {
   auto* c = renderer->sdl_canvas();
   for (int i = 0; i < 2 * static_cast<int>(sdl::SdlCanvas::kTextCacheSize); ++i)

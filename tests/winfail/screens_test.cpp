@@ -36,7 +36,7 @@ TEST_F(BothScreens, WithSoundOffTheyStopAllSoundsAndPlayNothing) {
   }
 }
 
-TEST_F(BothScreens, TheInGameDisplayGoesWithTheLevel) {
+TEST_F(BothScreens, TheInGameDisplayAndItsFrameGoWithTheLevel) {
   for (bool won : {true, false}) {
     // A display that survived the room change would still be removed by the screen.
     session().world().run(
@@ -46,6 +46,11 @@ TEST_F(BothScreens, TheInGameDisplayGoesWithTheLevel) {
     else
       fail(3);
     EXPECT_EQ(session().world().count(game::gui_draw()), 0) << won;
+    // Nor is its frame drawn: a frame without its numbers would be an empty display.
+    rt::RecordingCanvas canvas;
+    session().frames(1, canvas);
+    EXPECT_TRUE(canvas.sprites_named("spr_gui_top").empty()) << won;
+    EXPECT_TRUE(canvas.sprites_named("spr_gui_bottom").empty()) << won;
   }
 }
 

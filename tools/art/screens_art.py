@@ -3,9 +3,11 @@ panels and the end-of-content screen. The game draws every word in its own font,
 pictures holds text; they leave calm space where the texts go.
 
 The board covers most of an in-game background, so its hill decorations are drawn half
-transparent to stay behind the holders. In-game backgrounds keep two bands quiet for the in-game display: a cream bar across y 58-142
-(the points and taps left on the left, the level and pack on the right) and one across y 762-800
-(the combo and the taps made). Small pictograms stand just left of where each number begins.
+transparent to stay behind the holders. The in-game display's frame is two pictures of its own,
+drawn by the display itself (so a screen without the display's numbers shows no empty frame): a
+cream bar across y 58-142 (the points and taps left on the left, the level and pack on the right)
+and one across y 762-800 (the combo and the taps made). Small pictograms stand just left of where
+each number begins. The top row of some boards stands on the top bar; the bar lies behind it.
 """
 
 from __future__ import annotations
@@ -173,22 +175,37 @@ def _decorations(kind, rng: random.Random):
     return group(out)
 
 
-def _hud(svg: Svg):
-    """The quiet bars behind the in-game display's texts, with a pictogram before each number."""
-    bar = CREAM
-    parts = [
+# Where the display's two bars are drawn on the screen: the top of each picture.
+GUI_TOP_Y, GUI_TOP_H = 52, 96
+GUI_BOTTOM_Y, GUI_BOTTOM_H = 756, 44
+
+
+def gui_top(_frame):
+    """The display's top bar, with a star before the points and a tapping hand before the taps
+    left; a faint rule parts them from the level and pack."""
+    svg = Svg(W, GUI_TOP_H)
+    svg.add(group([
         rect(12, 60, W - 24, 84, 22, fill=INK, opacity=0.15),
-        rect(12, 57, W - 24, 84, 22, fill=bar, fill_opacity=0.9, stroke=WHITE, stroke_width=3),
+        rect(12, 57, W - 24, 84, 22, fill=CREAM, fill_opacity=0.9, stroke=WHITE, stroke_width=3),
         path("M274,70 L274,128", stroke=INK, stroke_width=2, opacity=0.12, stroke_linecap="round"),
         star(97, 80, 13),
         group(hand(0, 0, 0.34), transform="translate(186 101)"),
         circle(186, 102, 5, fill="none", stroke=CORAL[0], stroke_width=2),
+    ], transform=f"translate(0 {-GUI_TOP_Y})"))
+    return svg
+
+
+def gui_bottom(_frame):
+    """The display's bottom bar, with a burst before the combo and a hand before the taps made."""
+    svg = Svg(W, GUI_BOTTOM_H)
+    svg.add(group([
         rect(-10, 762, W + 20, 60, 20, fill=INK, opacity=0.15),
-        rect(-10, 765, W + 20, 60, 20, fill=bar, fill_opacity=0.9, stroke=WHITE, stroke_width=3),
+        rect(-10, 765, W + 20, 60, 20, fill=CREAM, fill_opacity=0.9, stroke=WHITE,
+             stroke_width=3),
         burst(131, 784, 11, colour=LEMON[0]),
         group(hand(0, 0, 0.3), transform="translate(328 770)"),
-    ]
-    return group(parts)
+    ], transform=f"translate(0 {-GUI_BOTTOM_Y})"))
+    return svg
 
 
 def background(index):
@@ -197,7 +214,7 @@ def background(index):
     svg = Svg(W, H)
     dark = t["pattern"] == "stars"
     svg.add(_sky(svg, *t["sky"]), _pattern(t["pattern"], rng, dark), _hills(*t["hills"]),
-            group(_decorations(t["deco"], rng), opacity=0.5), _frosting(t["frost"]), _hud(svg))
+            group(_decorations(t["deco"], rng), opacity=0.5), _frosting(t["frost"]))
     return svg
 
 
@@ -422,6 +439,8 @@ SCREENS = {
     "spr_sorry": sorry,
     "spr_win": win_panel,
     "spr_fail": fail_panel,
+    "spr_gui_top": gui_top,
+    "spr_gui_bottom": gui_bottom,
     "bg_menu": menu_background,
 }
 for _i, _name in enumerate(["ingame"] + [f"ingame{n}" for n in range(2, 11)]):
