@@ -80,8 +80,14 @@ const rt::ObjectType& obj_restart2() {
     t.sprite = "spr_restart";
     t.depth = -30;
     t.tap_box = {36, 36, 36, 36};
-    t.on_create = [](rt::World& w, rt::Instance&) { w.create(gameplay(), 0, 0); };
-    // No input-lock test: a restart works mid-chain, while locked and at the end of content.
+    // The button is not offered at the end of content, where a release anywhere leads to the
+    // main menu and a restart would take that release; the monitor it adds is made first and
+    // stays, as it posts the end-of-content achievement.
+    t.on_create = [](rt::World& w, rt::Instance& self) {
+      w.create(gameplay(), 0, 0);
+      if (ctx(w).global.level_num == kEndOfContentLevel) w.destroy(self);
+    };
+    // No input-lock test: a restart works mid-chain and while locked.
     t.on_tap = [](rt::World& w, rt::Instance&) { w.restart_room(); };
     return t;
   }();

@@ -221,7 +221,7 @@ TEST_F(PackWithoutSkips, PostedOnlyWhenNoLevelOfTheFinishedPackWasSkipped) {
     global().stars.fill(0);
     if (c.skipped) global().stars[c.skipped] = 4;
     global().level_num = c.level;
-    session_.tap(444, 36);  // a restart runs the level start again
+    world().restart_room();  // a restart runs the level start again (no button at 601)
     const int n = session_.journal().count("game_services", "post_achievement",
                                            {ids[c.pack], "100"});
     EXPECT_EQ(n, c.posted ? 1 : 0) << c.level << " skipped " << c.skipped;
