@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace headless {
@@ -15,6 +16,65 @@ bool parse_number(const std::string& word, double& out) {
   return ec == std::errc() && p == end;
 }
 
+// One command of a line, its words from `w`; on a malformed one, says why in `why`.
+std::optional<ScriptLine> parse_command(const std::vector<std::string>& w, std::string& why) {
+  ScriptLine s{ScriptLine::Kind::wait};
+  if (w.empty()) {
+    why = "an empty action between ' ; '";
+    return std::nullopt;
+  }
+  auto fail = [&](const std::string& reason) {
+    why = reason;
+    return std::nullopt;
+  };
+  if (w[0] == "press" || w[0] == "release" || w[0] == "tap") {
+    if (w.size() != 3 || !parse_number(w[1], s.x) || !parse_number(w[2], s.y))
+      return fail("expected '" + w[0] + " X Y'");
+    s.kind = w[0] == "press"     ? ScriptLine::Kind::press
+             : w[0] == "release" ? ScriptLine::Kind::release
+                                 : ScriptLine::Kind::tap;
+  } else if (w[0] == "back") {
+    if (w.size() != 1) return fail("expected 'back'");
+    s.kind = ScriptLine::Kind::back;
+  } else if (w[0] == "wait") {
+    double n = 0;
+    if (w.size() != 2 || !parse_number(w[1], n) || n < 0 || n > 1e7 || n != static_cast<int>(n))
+      return fail("expected 'wait N' with a whole number of frames");
+    s.kind = ScriptLine::Kind::wait;
+    s.frames = static_cast<int>(n);
+  } else if (w[0] == "screenshot") {
+    if (w.size() != 2) return fail("expected 'screenshot FILE'");
+    s.kind = ScriptLine::Kind::screenshot;
+    s.file = w[1];
+  } else {
+    return fail("unknown command '" + w[0] + "'");
+  }
+  return s;
+}
+
+// The input events that an action of a joined line queues; false for one that is no input.
+bool queue_events(const ScriptLine& action, std::vector<rt::InputEvent>& events) {
+  using K = rt::InputEvent::Kind;
+  switch (action.kind) {
+    case ScriptLine::Kind::press:
+      events.push_back({K::press, action.x, action.y});
+      return true;
+    case ScriptLine::Kind::release:
+      events.push_back({K::release, action.x, action.y});
+      return true;
+    case ScriptLine::Kind::tap:
+      events.push_back({K::press, action.x, action.y});
+      events.push_back({K::release, action.x, action.y});
+      return true;
+    case ScriptLine::Kind::back:
+      events.push_back({K::back_down});
+      events.push_back({K::back_up});
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 bool parse_script(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
@@ -23,39 +83,37 @@ bool parse_script(const std::string& text, std::vector<ScriptLine>& out, std::st
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
-    std::istringstream words(line);
-    std::vector<std::string> w;
-    for (std::string word; words >> word;) w.push_back(word);
-    if (w.empty() || w[0][0] == '#') continue;
+    std::istringstream in_line(line);
+    std::vector<std::string> words;
+    for (std::string word; in_line >> word;) words.push_back(word);
+    if (words.empty() || words[0][0] == '#') continue;
+    // The line's commands, split at each ";" standing as a word of its own.
+    std::vector<std::vector<std::string>> commands(1);
+    for (const std::string& word : words) {
+      if (word == ";")
+        commands.emplace_back();
+      else
+        commands.back().push_back(word);
+    }
     auto fail = [&](const std::string& why) {
       error = "script line " + std::to_string(number) + ": " + why;
       return false;
     };
-    ScriptLine s{ScriptLine::Kind::wait};
-    if (w[0] == "press" || w[0] == "release" || w[0] == "tap") {
-      if (w.size() != 3 || !parse_number(w[1], s.x) || !parse_number(w[2], s.y))
-        return fail("expected '" + w[0] + " X Y'");
-      s.kind = w[0] == "press"     ? ScriptLine::Kind::press
-               : w[0] == "release" ? ScriptLine::Kind::release
-                                   : ScriptLine::Kind::tap;
-    } else if (w[0] == "back") {
-      if (w.size() != 1) return fail("expected 'back'");
-      s.kind = ScriptLine::Kind::back;
-    } else if (w[0] == "wait") {
-      double n = 0;
-      if (w.size() != 2 || !parse_number(w[1], n) || n < 0 || n > 1e7 ||
-          n != static_cast<int>(n))
-        return fail("expected 'wait N' with a whole number of frames");
-      s.kind = ScriptLine::Kind::wait;
-      s.frames = static_cast<int>(n);
-    } else if (w[0] == "screenshot") {
-      if (w.size() != 2) return fail("expected 'screenshot FILE'");
-      s.kind = ScriptLine::Kind::screenshot;
-      s.file = w[1];
-    } else {
-      return fail("unknown command '" + w[0] + "'");
+    std::string why;
+    if (commands.size() == 1) {
+      auto s = parse_command(commands[0], why);
+      if (!s) return fail(why);
+      out.push_back(std::move(*s));
+      continue;
     }
-    out.push_back(std::move(s));
+    ScriptLine joined{ScriptLine::Kind::queued};
+    for (const auto& command : commands) {
+      auto s = parse_command(command, why);
+      if (!s) return fail(why);
+      if (!queue_events(*s, joined.events))
+        return fail("only press, release, tap and back can be joined by ' ; '");
+    }
+    out.push_back(std::move(joined));
   }
   return true;
 }
@@ -105,11 +163,21 @@ void run_script(Session& session, const std::vector<ScriptLine>& script,
         session.release(s.x, s.y);
         session.frames(1);
         break;
-      case ScriptLine::Kind::tap: session.tap(s.x, s.y); break;
-      case ScriptLine::Kind::back: session.back(); break;
-      case ScriptLine::Kind::wait: session.frames(s.frames); break;
+      case ScriptLine::Kind::tap:
+        session.tap(s.x, s.y);
+        break;
+      case ScriptLine::Kind::back:
+        session.back();
+        break;
+      case ScriptLine::Kind::wait:
+        session.frames(s.frames);
+        break;
       case ScriptLine::Kind::screenshot:
         if (screenshot) screenshot(s.file);
+        break;
+      case ScriptLine::Kind::queued:
+        for (const rt::InputEvent& e : s.events) session.world().queue_input(e);
+        session.frames(1);
         break;
     }
   }

@@ -6,16 +6,20 @@
 #include <vector>
 
 #include "headless/session.h"
+#include "runtime/input.h"
 
 namespace headless {
 
 // One line of an input script: press X Y | release X Y | tap X Y | back | wait N |
-// screenshot FILE.
+// screenshot FILE, or several input actions joined by " ; ", which are queued together before
+// one frame runs (`queued`: a tap there is its press and its release, a back its key down and
+// up).
 struct ScriptLine {
-  enum class Kind { press, release, tap, back, wait, screenshot } kind;
+  enum class Kind { press, release, tap, back, wait, screenshot, queued } kind;
   double x = 0, y = 0;
   int frames = 0;
   std::string file;
+  std::vector<rt::InputEvent> events;  // of a queued line, in the order written
 };
 
 // Parses a whole script; blank lines and lines starting with '#' are skipped. On a malformed

@@ -239,8 +239,23 @@ void World::step_frame(Canvas& canvas) {
       }
     }
   }
+  // At most one event of each kind a frame: one press, one release, one back-key down and one
+  // up. The phase delivers the queue in order and stops before the second of a kind, which waits,
+  // with everything behind it, for the next frames. Since a tap is a release, a step phase runs
+  // between any two taps, however fast they come: a step handler that judges what a tap did
+  // (the game's monitor, after a tap that took the last of the taps left) always does so before
+  // another tap is read.
+  //
+  // A quick tap, whose press and release both arrive within one frame, is one press and one
+  // release: it is delivered whole in that frame and acts at once, as a slower tap acts in the
+  // frame of its release. Holding its own release back a frame would make every quick tap late
+  // for nothing; what must wait is the press of the next tap, and it does.
+  std::array<bool, kInputKinds> delivered{};
   while (!aborted() && !input_.empty()) {
     InputEvent e = input_.front();
+    bool& kind_done = delivered[static_cast<std::size_t>(e.kind)];
+    if (kind_done) break;
+    kind_done = true;
     input_.pop_front();
     deliver_input(e);
   }

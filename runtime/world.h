@@ -36,10 +36,12 @@ namespace rt {
 //   handlers.
 // - One frame, in this order: (1) timers count down and the expired ones run; (2) step handlers
 //   by step priority, then creation order; (3) input: notifications, then press, release (taps
-//   first, then release-anywhere) and the back key; (4) motion by speed and direction, and frame
-//   animation; (5) contacts, visited in creation order of the instances whose type handles them,
-//   each meeting what stands at its place at that moment; (6) drawing by depth (a type's front
-//   drawing at its own depth among the others), then the effects above everything.
+//   first, then release-anywhere) and the back key, in the order they came and at most one of
+//   each kind a frame (the rest waits, in order, for the next frames); (4) motion by speed and
+//   direction, and frame animation; (5) contacts, visited in creation order of the instances
+//   whose type handles them, each meeting what stands at its place at that moment; (6) drawing
+//   by depth (a type's front drawing at its own depth among the others), then the effects above
+//   everything.
 // - A timer set to n runs its handler n frames later, in the timer phase; one that a timer
 //   handler sets begins counting in the next frame, whatever its number.
 class World {

@@ -22,7 +22,7 @@ const rt::ObjectType& gameplay() {
     t.on_create = [](rt::World& w, rt::Instance&) {
       if (ctx(w).global.level_num != 1) w.create(gui_draw(), 0, 0);
     };
-    t.on_step = [](rt::World& w, rt::Instance&) {
+    t.on_step = [](rt::World& w, rt::Instance& self) {
       Game& game = ctx(w);
       Globals& g = game.global;
       if (g.level_num != kEndOfContentLevel) {
@@ -34,9 +34,21 @@ const rt::ObjectType& gameplay() {
           w.goto_room(kFailRoom);
           g.candies = kInputLock;
         }
+        // More bursts than the level counts (a board whose count is one short of its holders,
+        // all of them burst): neither test can hold again and nothing is left to tap, so once
+        // that chain has come to rest the level is laid afresh, as the restart button does,
+        // after a pause in which the player sees the empty board. The lock keeps taps off and
+        // the test from starting the pause twice. A try with no taps made has no chain of its
+        // own: a board without a record, entered with a count left below 0, is not restarted
+        // for ever.
+        if (g.candy_num < 0 && g.touched > 0 && g.candies == 0) {
+          g.candies = kInputLock;
+          self.timer[0] = kOverBurstRestartDelay;
+        }
       }
       post_monitor_achievements(game);
     };
+    t.on_timer[0] = [](rt::World& w, rt::Instance&) { w.restart_room(); };
     return t;
   }();
   return type;
@@ -68,8 +80,14 @@ const rt::ObjectType& obj_restart2() {
     t.sprite = "spr_restart";
     t.depth = -30;
     t.tap_box = {36, 36, 36, 36};
-    t.on_create = [](rt::World& w, rt::Instance&) { w.create(gameplay(), 0, 0); };
-    // No input-lock test: a restart works mid-chain, while locked and at the end of content.
+    // The button is not offered at the end of content, where a release anywhere leads to the
+    // main menu and a restart would take that release; the monitor it adds is made first and
+    // stays, as it posts the end-of-content achievement.
+    t.on_create = [](rt::World& w, rt::Instance& self) {
+      w.create(gameplay(), 0, 0);
+      if (ctx(w).global.level_num == kEndOfContentLevel) w.destroy(self);
+    };
+    // No input-lock test: a restart works mid-chain and while locked.
     t.on_tap = [](rt::World& w, rt::Instance&) { w.restart_room(); };
     return t;
   }();

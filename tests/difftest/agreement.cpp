@@ -15,6 +15,8 @@ Decision decision_of(solver::Outcome o) {
       return Decision::won;
     case solver::Outcome::failed:
       return Decision::failed;
+    case solver::Outcome::restarted:
+      return Decision::restarting;
     default:
       return Decision::none;
   }
@@ -26,6 +28,8 @@ const char* name_of(Decision d) {
       return "won";
     case Decision::failed:
       return "failed";
+    case Decision::restarting:
+      return "restarting";
     default:
       return "none";
   }
@@ -157,6 +161,7 @@ std::optional<std::string> play_both(RuntimeBoard& game, const Layout& layout, c
   }
   if (model.outcome() == solver::Outcome::won) ++totals.wins;
   if (model.outcome() == solver::Outcome::failed) ++totals.fails;
+  if (model.outcome() == solver::Outcome::restarted) ++totals.restarts;
   return std::nullopt;
 }
 

@@ -17,6 +17,7 @@ struct Totals {
   int bursts = 0;
   int wins = 0;
   int fails = 0;
+  int restarts = 0;  // burst past the count, held for a restart
   int double_hits = 0;
   int fly_overs = 0;
   int longest_chain = 0;  // frames

@@ -57,16 +57,17 @@ TEST(ModelAgreement, RandomBoardsAndTapSequences) {
     ASSERT_FALSE(difference) << "play " << i << ": " << *difference;
   }
   std::cout << "plays " << totals.plays << ", taps " << totals.taps << ", bursts " << totals.bursts
-            << ", won " << totals.wins << ", failed " << totals.fails
-            << ", two hits on one holder in one frame " << totals.double_hits
+            << ", won " << totals.wins << ", failed " << totals.fails << ", burst past the count "
+            << totals.restarts << ", two hits on one holder in one frame " << totals.double_hits
             << ", candies flying on over a holder burst in the same frame " << totals.fly_overs
             << ", longest chain " << totals.longest_chain << " frames\n";
-  // The plays must have met what makes the rules hard: ties within a frame, decided levels both
-  // ways, and long chains.
+  // The plays must have met what makes the rules hard: ties within a frame, decided levels every
+  // way, and long chains.
   EXPECT_GT(totals.double_hits, plays / 100);
   EXPECT_GT(totals.fly_overs, plays / 100);
   EXPECT_GT(totals.wins, plays / 20);
   EXPECT_GT(totals.fails, plays / 20);
+  EXPECT_GT(totals.restarts, plays / 100);
   EXPECT_GT(totals.longest_chain, 150);
 }
 

@@ -123,6 +123,13 @@ RuntimeTap RuntimeBoard::tap(int column, int row) {
     }
     before = std::move(now);
     kept = counters();
+    // A chain past the level's count whose last candy left the room in a step: the monitor set
+    // the lock in that step and the room stays, for a restart after a pause.
+    if (session_.global().candies == game::kInputLock) {
+      out.board = before.board;
+      out.counters = kept;
+      break;
+    }
     if (session_.global().candies == 0) {
       out.board = before.board;
       out.counters = kept;
@@ -142,6 +149,8 @@ Decision RuntimeBoard::idle() {
 
 Decision RuntimeBoard::decision() {
   const std::string& room = session_.world().room_name();
+  if (room == game::kGameRoom && session_.global().candies == game::kInputLock)
+    return Decision::restarting;
   return room == game::kWinRoom    ? Decision::won
          : room == game::kFailRoom ? Decision::failed
                                    : Decision::none;

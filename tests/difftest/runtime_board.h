@@ -30,7 +30,7 @@ struct Counters {
   friend bool operator==(const Counters&, const Counters&) = default;
 };
 
-enum class Decision { none, won, failed };
+enum class Decision { none, won, failed, restarting };
 
 // What the game did with one tap, from the frame that took it to the frame in which the last
 // candy was gone.
@@ -38,7 +38,8 @@ struct RuntimeTap {
   int frames = 0;       // the tap's frame and every frame after it up to the last candy's, counted
   solver::Board board;  // the holders at rest
   Counters counters;
-  Decision decision = Decision::none;  // where the game monitor sent the game next
+  Decision decision = Decision::none;  // where the game monitor sent the game next, or whether
+                                       // it holds the level for a restart
   // Witnesses of the two tie rules, seen frame by frame: a holder that lost two or more sizes in
   // one frame (two candies met it in one contact phase), and a candy within reach of a cell whose
   // holder burst in that very frame without being the burst's own (it came to the cell after the

@@ -1,5 +1,9 @@
-// The game monitor's win and fail decisions, and the posts it makes every frame.
+// The game monitor's win and fail decisions, its restart of a level burst past its count, and
+// the posts it makes every frame.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
 
 #include "game/board/candy.h"
 #include "game/rooms.h"
@@ -30,14 +34,39 @@ TEST_F(Monitor, ALastTapWhoseChainBurstsEverythingWins) {
   EXPECT_EQ(global().touch, 0);
 }
 
-TEST_F(Monitor, MoreBurstsThanNeededDecideNothing) {
+// More bursts than the level counts: neither win nor fail, but once the chain has come to rest
+// the level is laid afresh after the pause, as the restart button would, and only once.
+TEST_F(Monitor, MoreBurstsThanNeededRestartTheLevelAfterAPause) {
   lay("11111", 3, 3);
   global().candy_num = 3;
   tap_cell(2, 3);
-  settle();
-  session_.frames(5);
+  const rt::Instance* monitor = world().first_of(game::gameplay());
+  int frames_in_the_air = 0;
+  for (; global().candies > 0 && global().candies != game::kInputLock; ++frames_in_the_air) {
+    ASSERT_LT(frames_in_the_air, 200);
+    session_.frames(1);
+  }
+  ASSERT_GT(frames_in_the_air, 0) << "the chain flew";
+  EXPECT_EQ(global().candies, game::kInputLock) << "the monitor has seen the chain at rest";
   EXPECT_EQ(global().candy_num, -2);
+  EXPECT_EQ(global().touched, 1);
+  const auto level_starts = [&] {
+    return session_.journal().count("analytics", "event", {"level", "602"});
+  };
+  const int starts_before = level_starts();
+  session_.frames(game::kOverBurstRestartDelay - 1);
   EXPECT_EQ(world().room_name(), game::kGameRoom);
+  EXPECT_EQ(world().first_of(game::gameplay()), monitor) << "not restarted yet";
+  session_.frames(1);
+  EXPECT_EQ(world().room_name(), game::kGameRoom);
+  EXPECT_NE(world().first_of(game::gameplay()), monitor) << "restarted";
+  EXPECT_EQ(level_starts(), starts_before + 1);
+  EXPECT_EQ(global().candies, 0);
+  EXPECT_EQ(global().touched, 0);
+  // This board has no record, so the count stays below 0; with no tap of its own the new try
+  // is not restarted again.
+  session_.frames(3 * game::kOverBurstRestartDelay);
+  EXPECT_EQ(level_starts(), starts_before + 1);
 }
 
 TEST_F(Monitor, NoTapSlipsInBetweenTheEndOfAChainAndTheFail) {
@@ -134,6 +163,45 @@ TEST_F(Monitor, TheRestartButtonWorksWhileLockedAndMidChain) {
   EXPECT_EQ(world().count(game::gameplay()), 1);
 }
 
+// Level 561 counts 17 bursts on a board of 18 holders. This play of seven taps, 150 frames
+// apart, bursts all 18: once the last chain is at rest the player does not sit before an empty
+// board with taps left, but gets the level laid afresh after the pause.
+TEST(OverBurst, Level561BurstPastItsCountIsLaidAfresh) {
+  headless::SessionOptions options = headless::SessionOptions::at_level(561);
+  options.seed = 4;
+  headless::Session s(options);
+  s.start();
+  ASSERT_EQ(testing_support::holders(s.world()), 18);
+  ASSERT_EQ(s.global().candy_num, 17);
+  const int touch = s.global().touch;
+  const struct {
+    double x, y;
+  } taps[] = {{147, 315}, {242, 607}, {147, 125}, {340, 704}, {434, 125}, {147, 704}, {52, 510}};
+  int lowest = s.global().candy_num;
+  std::uint64_t at_rest = 0, laid_again = 0;
+  auto watch = [&](int frames) {
+    for (int f = 0; f < frames; ++f) {
+      s.frames(1);
+      lowest = std::min(lowest, s.global().candy_num);
+      if (!at_rest && s.global().candy_num < 0 && s.global().candies == game::kInputLock)
+        at_rest = s.world().frame();
+      if (at_rest && !laid_again && s.global().candy_num == 17) laid_again = s.world().frame();
+    }
+  };
+  for (const auto& t : taps) {
+    s.tap(t.x, t.y);
+    watch(148);
+  }
+  watch(300);  // the last chain is still flying 150 frames after its tap
+  EXPECT_EQ(lowest, -1);
+  ASSERT_NE(at_rest, 0u);
+  EXPECT_EQ(laid_again - at_rest, static_cast<std::uint64_t>(game::kOverBurstRestartDelay));
+  EXPECT_EQ(s.world().room_name(), game::kGameRoom);
+  EXPECT_EQ(testing_support::holders(s.world()), 18);
+  EXPECT_EQ(s.global().touch, touch);
+  EXPECT_EQ(s.global().candies, 0);
+}
+
 // The pack-without-skips achievement at the start of the first level of the next pack.
 class PackWithoutSkips : public BoardFixture {};
 
@@ -154,7 +222,7 @@ TEST_F(PackWithoutSkips, PostedOnlyWhenNoLevelOfTheFinishedPackWasSkipped) {
     global().stars.fill(0);
     if (c.skipped) global().stars[c.skipped] = 4;
     global().level_num = c.level;
-    session_.tap(444, 36);  // a restart runs the level start again
+    world().restart_room();  // a restart runs the level start again (no button at 601)
     const int n = session_.journal().count("game_services", "post_achievement",
                                            {ids[c.pack], "100"});
     EXPECT_EQ(n, c.posted ? 1 : 0) << c.level << " skipped " << c.skipped;

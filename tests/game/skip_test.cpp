@@ -135,11 +135,10 @@ TEST(EndOfContent, LaysOnlyTheScreenAndTheDisplayAndKeepsTheCounts) {
   std::vector<std::string> types;
   for (const rt::Instance* i : s.world().all_instances()) types.push_back(i->type->name);
   // The background, the level start, then what the block lays: the screen, then the display;
-  // then the restart button with the monitor it adds, and the monitor's own display. No skip
-  // button.
+  // then the monitor that the restart button adds before it goes, and the monitor's own
+  // display. No restart and no skip button.
   EXPECT_EQ(types, (std::vector<std::string>{"variables", "hatter", "leveling", "obj_sorry",
-                                             "gui_draw", "obj_restart2", "gameplay",
-                                             "gui_draw"}));
+                                             "gui_draw", "gameplay", "gui_draw"}));
   EXPECT_EQ(s.global().candy_num, 4);
   EXPECT_EQ(s.global().touch, 2);
 }
@@ -152,6 +151,21 @@ TEST(EndOfContent, AnyReleaseLeadsToTheMainMenuEvenOneThatBeganBefore) {
   s.release(10, 10);  // its press happened on the screen before
   s.frames(1);
   EXPECT_EQ(s.world().room_name(), game::kMainMenu);
+}
+
+// Every corner, every edge's midpoint and the centre of the screen, and the places where the
+// restart button stands on the other levels: a tap there leads to the main menu.
+TEST(EndOfContent, ATapAnywhereLeadsToTheMainMenu) {
+  const struct {
+    double x, y;
+  } points[] = {{0, 0},     {479, 0},   {0, 799},   {479, 799}, {240, 0},  {479, 400},
+                {240, 799}, {0, 400},   {240, 400}, {444, 36},  {470, 10}, {408, 0}};
+  for (const auto& p : points) {
+    headless::Session s(headless::SessionOptions::at_level(601));
+    s.start();
+    s.tap(p.x, p.y);
+    EXPECT_EQ(s.world().room_name(), game::kMainMenu) << p.x << "," << p.y;
+  }
 }
 
 }  // namespace

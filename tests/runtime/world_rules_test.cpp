@@ -309,6 +309,53 @@ TEST_F(RulesTest, InputAfterARoomChangeWaitsForTheNextFrame) {
   EXPECT_EQ(log, (std::vector<std::string>{"press in a", "press in b"}));
 }
 
+TEST_F(RulesTest, EachFrameReadsAtMostOnePressAndOneReleaseAndKeepsTheRestInOrder) {
+  // Two tap areas, a and b; the step handler stands for the game monitor, which must run
+  // between any two taps however fast they came.
+  rt::ObjectType a{"a"}, b{"b"};
+  a.tap_box = b.tap_box = {10, 10, 10, 10};
+  a.on_tap = note("tap a");
+  b.on_tap = note("tap b");
+  rt::ObjectType watcher{"watcher"};
+  watcher.on_step = note("step");
+  watcher.on_press_anywhere = note("press");
+  watcher.on_back_released = note("back");
+  w.create(a, 100, 100);
+  w.create(b, 300, 300);
+  w.create(watcher, 0, 0);
+
+  using K = rt::InputEvent::Kind;
+  const rt::InputEvent press_a{K::press, 100, 100}, release_a{K::release, 100, 100};
+  const rt::InputEvent press_b{K::press, 300, 300}, release_b{K::release, 300, 300};
+  const rt::InputEvent back_down{K::back_down}, back_up{K::back_up};
+  struct Case {
+    const char* what;
+    std::vector<rt::InputEvent> queued;  // all before the first of three frames
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"a quick tap acts whole in its frame", {press_a, release_a},
+       {"step", "press", "tap a", "step", "step"}},
+      {"two quick taps take a frame each", {press_a, release_a, press_b, release_b},
+       {"step", "press", "tap a", "step", "press", "tap b", "step"}},
+      {"three releases take three frames", {release_a, release_b, release_a},
+       {"step", "tap a", "step", "tap b", "step", "tap a"}},
+      {"a release left over goes first, the next tap's release waits",
+       {release_a, press_b, release_b},
+       {"step", "tap a", "press", "step", "tap b", "step"}},
+      {"two presses before a release", {press_a, press_b, release_b},
+       {"step", "press", "step", "press", "tap b", "step"}},
+      {"the back key keeps its place among the taps",
+       {press_a, release_a, back_down, back_up, press_b, back_down, back_up, release_b},
+       {"step", "press", "tap a", "back", "step", "press", "back", "tap b", "step"}},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    for (const rt::InputEvent& e : c.queued) w.queue_input(e);
+    for (int f = 0; f < 3; ++f) w.step_frame();
+    EXPECT_EQ(log, c.expected) << c.what;
+  }
+}
+
 TEST_F(RulesTest, DrawingGoesByDepthAndDefaultsToTheSprite) {
   rt::ObjectType back{"back"}, front{"front"};
   back.sprite = "spr_box";

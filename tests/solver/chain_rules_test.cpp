@@ -121,12 +121,15 @@ TEST(Play, FailsWhenTheLastTapLeavesBurstsNeeded) {
   EXPECT_FALSE(p.tap(4, 3).accepted);
 }
 
-TEST(Play, MoreBurstsThanNeededIsNeitherWinNorFail) {
-  solver::Play p(grid("1...1", 3), 1, 1);
+TEST(Play, MoreBurstsThanNeededIsNeitherWinNorFailButARestart) {
+  solver::Play p(grid("1...1/...../....2", 3), 1, 3);
   p.tap(0, 3);
   EXPECT_EQ(p.counters().bursts_needed, -1);
-  EXPECT_EQ(p.counters().taps_left, 0);
-  EXPECT_EQ(p.outcome(), solver::Outcome::playing);
+  EXPECT_EQ(p.counters().taps_left, 2);
+  EXPECT_EQ(p.outcome(), solver::Outcome::restarted);
+  EXPECT_FALSE(p.tap(4, 5).accepted) << "the level is held for its restart";
+  // A count below 0 before any tap is no chain of this try: nothing is decided.
+  EXPECT_EQ(solver::Play(grid("1....", 3), -1, 3).outcome(), solver::Outcome::playing);
 }
 
 TEST(Play, ComboCountsHitsSinceTheTapAndMediumTapsCountForThemselves) {

@@ -189,9 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Level 261 counts 17 of its 18 holders: this play leaves (2,0) and wins...
         Scripted{261, {{1, 4}, {1, 0}, {4, 0}, {3, 2}, {1, 2}}, {kAny, kAny, kAny, kAny, 1},
                  solver::Outcome::won, 0},
-        // ...and this one bursts them all: bursts needed -1, neither won nor failed.
+        // ...and this one bursts them all: bursts needed -1, neither won nor failed but laid
+        // afresh.
         Scripted{261, {{1, 0}, {1, 0}, {1, 4}, {1, 2}, {3, 2}}, {kAny, kAny, kAny, kAny, 0},
-                 solver::Outcome::playing, -1},
+                 solver::Outcome::restarted, -1},
         Scripted{301, {{0, 3}, {2, 5}, {2, 1}}, {18, 7, 0}, solver::Outcome::won, 0},
         // The second tap makes the holder at (4,2), a medium one by then, one size smaller.
         Scripted{400, {{3, 2}, {4, 2}, {1, 3}, {1, 5}, {3, 5}}, {22, 22, 16, 13, 0},

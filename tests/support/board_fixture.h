@@ -71,13 +71,7 @@ class BoardFixture : public ::testing::Test {
   }
   int holders() { return testing_support::holders(session_.world()); }
   // The size of the holder standing on a cell, 0 for none.
-  int size_at(int column, int row) {
-    for (const rt::Instance* i : session_.world().all_instances())
-      if (game::holder_size(*i->type) > 0 && i->x == levels::kColumnX[column] &&
-          i->y == levels::kRowY[row])
-        return game::holder_size(*i->type);
-    return 0;
-  }
+  int size_at(int column, int row) { return testing_support::size_at(world(), column, row); }
 
   game::Globals& global() { return session_.global(); }
   rt::World& world() { return session_.world(); }

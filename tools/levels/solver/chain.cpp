@@ -186,6 +186,8 @@ void Play::monitor() {
     outcome_ = Outcome::won;
   else if (counters_.bursts_needed > 0 && counters_.taps_left == 0)
     outcome_ = Outcome::failed;
+  else if (counters_.bursts_needed < 0 && counters_.taps_made > 0)
+    outcome_ = Outcome::restarted;
 }
 
 }  // namespace solver

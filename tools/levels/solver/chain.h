@@ -41,12 +41,13 @@ struct Counters {
   int max_combo = 0;
 };
 
-enum class Outcome { playing, won, failed };
+enum class Outcome { playing, won, failed, restarted };
 
 // A level being played: the board, the counters and the game monitor's decision. The monitor tests
 // whenever the board is at rest (before the first tap and after each chain): no bursts needed is a
-// win, bursts still needed with no taps left a fail. Once decided, taps are refused. Bursts needed
-// below 0 (more holders burst than the level counts) is neither, and play goes on.
+// win, bursts still needed with no taps left a fail. Bursts needed below 0 after a tap (more
+// holders burst than the level counts) is neither: the level can no longer end, and the monitor
+// lays it afresh after a pause. Once decided, taps are refused.
 class Play {
  public:
   Play(const Board& board, int candy_num, int touch);
