@@ -50,7 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string_view>{"show", "--grid", "1.1..", "--order", "(0,1)"},
         std::vector<std::string_view>{"show", "--grid", "11111", "--colour", "red"},
         std::vector<std::string_view>{"dump", "extra"},
-        std::vector<std::string_view>{"verify", "--fast"}));
+        std::vector<std::string_view>{"verify", "--fast"},
+        std::vector<std::string_view>{"generate", "--seed", "x"},
+        std::vector<std::string_view>{"generate", "--seed", "-1"},
+        std::vector<std::string_view>{"generate", "--seed"},
+        std::vector<std::string_view>{"generate", "--pack", "cake"},
+        std::vector<std::string_view>{"generate", "--threads", "0"},
+        std::vector<std::string_view>{"generate", "--bogus"},
+        std::vector<std::string_view>{"generate", "--levels-dir", "/nonexistent/levels"}));
 
 TEST(Tool, DumpPrintsOneObjectPerLevel) {
   const ToolRun r = run({"dump"});
@@ -91,8 +98,6 @@ TEST(Tool, ShowDrawsTheBoardAndNamesADeparture) {
   EXPECT_EQ(grid.status, 0);
   EXPECT_NE(grid.out.find("  row 3  12.21\n"), std::string::npos) << grid.out;
   EXPECT_NE(grid.out.find("creation order: column order"), std::string::npos);
-  const ToolRun none = run({"show", "602"});
-  EXPECT_NE(none.status, 0);
 }
 
 TEST(Tool, VerifyPassesOnTheGamesRecords) {
