@@ -17,11 +17,14 @@ bool read_number(std::string_view text, std::uint64_t& value) {
   return ec == std::errc{} && end == text.data() + text.size();
 }
 
-std::vector<std::string> header(const std::string& first_line, std::uint64_t seed) {
+std::vector<std::string> header(const std::string& first_line,
+                                const generator::GenerateOptions& options) {
+  std::string command = "toffelix-levels generate";
+  if (options.only) command += std::string(" --pack ") + options.only->name;
+  command += " --seed " + std::to_string(options.seed);
   return {first_line,
           "",
-          "Written by `toffelix-levels generate --seed " + std::to_string(seed) +
-              "` (run from the repository's root). Levels 1-11 and",
+          "Written by `" + command + "` (run from the repository's root). Levels 1-11 and",
           "the telling boards are kept as they were written by hand; every other board was planned",
           "to keep its pack's tables and searched to keep its plan, with the exact solver as the",
           "judge. `toffelix-levels verify` checks every stated property. Change a pack with",
@@ -76,11 +79,11 @@ int generate_command(Args args, std::ostream& out, std::ostream& err) {
   for (const auto& [level, r] : *records) (level < 200 ? first : second).push_back(r);
   std::string a = generator::level_file_text(
       header("Levels 1-199: the Muffin pack (1-100) and the Biscuit pack up to level 199.",
-             options.seed),
+             options),
       first);
   std::string b = generator::level_file_text(
       header("Levels 200-400: level 200, the Pie pack (201-300) and the Popcorn pack (301-400).",
-             options.seed),
+             options),
       second);
   if (dry_run) {
     out << a << b;
