@@ -119,9 +119,12 @@ class DoctoredRecords {
     };
     return {lookup(1, 199), lookup(200, 400), lookup(401, 601)};
   }
+  // The faults put in leave the boards' fewest taps alone, so the game's are solved once.
   std::string verify(int& failures) const {
+    static const levels_tool::SolvedLevels solved = levels_tool::solve_levels(
+        levels_tool::game_records());
     std::ostringstream out;
-    failures = levels_tool::verify_records(source(), out);
+    failures = levels_tool::verify_records(source(), solved, out);
     return out.str();
   }
 
