@@ -13,9 +13,10 @@ const std::optional<int>* SolvedLevels::find(int level_num) const {
   return it == fewest.end() ? nullptr : &it->second;
 }
 
-// Every level's search is run on one thread, and the levels are shared out over all cores: with
-// hundreds of boards that keeps every core busy without the per-board splitting the solver does
-// for a single board. The levels with the largest budgets go first, since they take longest.
+// The levels with the largest budgets (9 taps and more) take by far the longest: each of them is
+// searched in turn on every core, with the solver's own splitting of one board. Every other
+// level's search runs on one thread, and those levels are shared out over all cores, largest
+// budgets first: with hundreds of boards that keeps every core busy at no cost of splitting.
 SolvedLevels solve_levels(const RecordSource& source) {
   struct Job {
     int level_num;
@@ -31,8 +32,12 @@ SolvedLevels solve_levels(const RecordSource& source) {
   std::stable_sort(jobs.begin(), jobs.end(),
                    [](const Job& a, const Job& b) { return a.touch > b.touch; });
 
+  constexpr int kWideSearch = 9;
   std::vector<std::optional<int>> results(jobs.size());
-  std::atomic<std::size_t> next{0};
+  std::size_t wide = 0;
+  for (; wide < jobs.size() && jobs[wide].touch >= kWideSearch; ++wide)
+    results[wide] = solver::solve(jobs[wide].board, jobs[wide].candy_num, {jobs[wide].touch, 0}).fewest;
+  std::atomic<std::size_t> next{wide};
   auto work = [&] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
       const Job& job = jobs[i];
