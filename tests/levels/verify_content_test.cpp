@@ -73,15 +73,7 @@ class Fixture {
     }
   }
 
-  levels_tool::RecordSource source() const {
-    auto lookup = [this](int first, int last) {
-      return [this, first, last](int n) -> const LevelLayout* {
-        const auto it = records_.find(n);
-        return n >= first && n <= last && it != records_.end() ? &it->second : nullptr;
-      };
-    };
-    return {lookup(1, 199), lookup(200, 400), lookup(401, 601)};
-  }
+  levels_tool::RecordSource source() const { return levels_tool::records_of(records_); }
 
  private:
   bool near_an_earlier(int n, int first) const {

@@ -82,6 +82,16 @@ void Report::level(std::string_view property, int level_num,
   check(property, what.empty(), what);
 }
 
+RecordSource records_of(const std::map<int, levels::LevelLayout>& records) {
+  auto lookup = [&records](int first, int last) {
+    return [&records, first, last](int n) -> const levels::LevelLayout* {
+      const auto it = records.find(n);
+      return n >= first && n <= last && it != records.end() ? &it->second : nullptr;
+    };
+  };
+  return {lookup(1, 199), lookup(200, 400), lookup(401, 601)};
+}
+
 std::vector<const levels::LevelLayout*> Report::records_in(int first, int last) const {
   std::vector<const levels::LevelLayout*> records;
   for (int n = first; n <= last; ++n)

@@ -21,6 +21,9 @@ struct RecordSource {
   const levels::LevelLayout* find(int level_num) const;
 };
 RecordSource game_records();
+// Records held by level number (a made-up set, a changed copy of the game's), each block answering
+// for its own range. The map must outlive the source.
+RecordSource records_of(const std::map<int, levels::LevelLayout>& records);
 
 // The output of `verify`: one line per property, "ok PROPERTY", "FAIL PROPERTY: WHAT" or
 // "skip PROPERTY (WHY)" where the records it speaks of are not written yet.

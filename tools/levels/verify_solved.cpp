@@ -13,10 +13,10 @@ const std::optional<int>* SolvedLevels::find(int level_num) const {
   return it == fewest.end() ? nullptr : &it->second;
 }
 
-// The levels with the largest budgets (9 taps and more) take by far the longest: each of them is
-// searched in turn on every core, with the solver's own splitting of one board. Every other
-// level's search runs on one thread, and those levels are shared out over all cores, largest
-// budgets first: with hundreds of boards that keeps every core busy at no cost of splitting.
+// Every level's search runs on one thread, and the levels are shared out over all cores, largest
+// budgets first since they take longest. With hundreds of boards that keeps every core busy
+// without the cost of the solver's splitting of one board (measured: a pack of 600 boards like the
+// telling ones in 3.4 s, against 8.5 s with the widest budgets searched one by one on all cores).
 SolvedLevels solve_levels(const RecordSource& source) {
   struct Job {
     int level_num;
@@ -32,12 +32,8 @@ SolvedLevels solve_levels(const RecordSource& source) {
   std::stable_sort(jobs.begin(), jobs.end(),
                    [](const Job& a, const Job& b) { return a.touch > b.touch; });
 
-  constexpr int kWideSearch = 9;
   std::vector<std::optional<int>> results(jobs.size());
-  std::size_t wide = 0;
-  for (; wide < jobs.size() && jobs[wide].touch >= kWideSearch; ++wide)
-    results[wide] = solver::solve(jobs[wide].board, jobs[wide].candy_num, {jobs[wide].touch, 0}).fewest;
-  std::atomic<std::size_t> next{wide};
+  std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
       const Job& job = jobs[i];
