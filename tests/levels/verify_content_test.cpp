@@ -51,8 +51,8 @@ class Fixture {
   void erase(int n) { records_.erase(n); }
 
   // Every level of first..last gets a board of random pieces, the same for the same seed, at
-  // least 16 cells from every board made before it in every placing (so that the distance
-  // statements hold until a test breaks one).
+  // least 12 cells from its own mirror and 16 from every board made before it in every placing
+  // (so that the distance statements hold until a test breaks one).
   void random_boards(int first, int last, std::mt19937& random) {
     std::uniform_int_distribution<int> kind(0, 4);
     for (int n = first; n <= last; ++n) {
@@ -81,6 +81,8 @@ class Fixture {
     using levels_tool::Placing;
     const LevelLayout& fresh = records_.at(n);
     const auto mine = levels_tool::place(fresh, Placing::unchanged);
+    if (levels_tool::cells_apart(*mine, *levels_tool::place(fresh, Placing::mirrored)) < 12)
+      return true;
     for (int m = first; m < n; ++m) {
       const auto earlier = levels_tool::place(records_.at(m), Placing::unchanged);
       for (Placing p : kPlacings) {
@@ -369,8 +371,8 @@ TEST(VerifyContent, PlacingsAndCellsApart) {
 
 // Boards 12-400 at random (the telling ones and the early levels as the game has them), the
 // relations the tables name, and 404-600 built from them.
-Fixture random_game(unsigned seed) {
-  std::mt19937 random(seed);
+Fixture make_random_game() {
+  std::mt19937 random(7);
   Fixture f;
   for (int n = 1; n <= 11; ++n) f[n] = *levels::find_record(n);
   for (int n = 401; n <= 403; ++n) f[n] = *levels::find_record(n);
@@ -392,6 +394,12 @@ Fixture random_game(unsigned seed) {
   return f;
 }
 
+// Made once: each test changes its own copy.
+Fixture random_game() {
+  static const Fixture game = make_random_game();
+  return game;
+}
+
 std::string distances(const Fixture& f) {
   return run(f, [](levels_tool::Report& r) { levels_tool::check_distances(r); });
 }
@@ -401,13 +409,13 @@ TEST(VerifyContent, DistancesUnderEachPlacing) {
   const std::string pie = "every board of 200-300 differs";
   const std::string muffin = "no other level of 1-400 repeats a board of 12-100";
   const std::string turned = "any two of levels 500-600 differ in at least 15 cells";
-  Fixture f = random_game(7);
+  Fixture f = random_game();
   const std::string out = distances(f);
   for (const std::string& line : {popcorn, pie, muffin, turned})
     EXPECT_EQ(status_of(out, line), "ok") << line_of(out, line);
 
   // Level 350 is level 120 mirrored but for two cells.
-  Fixture mirrored = random_game(7);
+  Fixture mirrored = random_game();
   mirrored[350] = levels::mirror_columns(mirrored[120], 350);
   mirrored[350].pieces[3].kind = PieceKind::verybig_obj;
   mirrored[350].pieces[9].kind = PieceKind::no_obj;
@@ -418,7 +426,7 @@ TEST(VerifyContent, DistancesUnderEachPlacing) {
   // Level 240 is level 50 one row higher: the Pie pack's statement, which compares boards one
   // row off, finds it; the Muffin pack's, which does not, cannot, since the two stand on
   // different rows.
-  Fixture shifted = random_game(7);
+  Fixture shifted = random_game();
   shifted[240] = shifted[50];
   shifted[240].level_num = 240;
   for (levels::Piece& p : shifted[240].pieces) --p.row;
@@ -429,7 +437,7 @@ TEST(VerifyContent, DistancesUnderEachPlacing) {
   EXPECT_EQ(status_of(both, muffin), "ok") << line_of(both, muffin);
 
   // Two Pie boards ten cells apart make two turned boards ten cells apart.
-  Fixture close = random_game(7);
+  Fixture close = random_game();
   close[250] = close[260];
   close[250].level_num = 250;
   for (int i = 0; i < 10; ++i)
@@ -440,8 +448,36 @@ TEST(VerifyContent, DistancesUnderEachPlacing) {
   close.derive();
   EXPECT_EQ(status_of(distances(close), turned), "FAIL") << line_of(distances(close), turned);
 
+  // Level 38 shares 23 cells with level 37: seven of them changed, not eight.
+  const std::string shares = "level 38 shares 23 of its 30 cells with level 37";
+  EXPECT_EQ(status_of(out, shares), "FAIL");
+  Fixture twins = random_game();
+  twins[38] = twins[37];
+  twins[38].level_num = 38;
+  auto change = [&twins](std::size_t i) {
+    levels::Piece& p = twins[38].pieces[i];
+    p.kind = p.kind == PieceKind::no_obj ? PieceKind::big_obj : PieceKind::no_obj;
+  };
+  for (std::size_t i = 0; i < 7; ++i) change(i * 4);
+  EXPECT_EQ(status_of(distances(twins), shares), "ok") << line_of(distances(twins), shares);
+  change(29);
+  EXPECT_EQ(status_of(distances(twins), shares), "FAIL");
+
+  // A source board that reads the same left to right gives a mirrored board equal to it.
+  const std::string from_source = "levels 404-499 differ from their source level in 12 to 24";
+  EXPECT_EQ(status_of(out, from_source), "ok") << line_of(out, from_source);
+  Fixture symmetric = random_game();
+  for (levels::Piece& p : symmetric[150].pieces)
+    if (p.column > 2)
+      for (const levels::Piece& q : symmetric[150].pieces)
+        if (q.column == 4 - p.column && q.row == p.row) p.kind = q.kind;
+  symmetric.derive();
+  const std::string mirror_line = line_of(distances(symmetric), from_source);
+  EXPECT_EQ(mirror_line.rfind("FAIL", 0), 0u) << mirror_line;
+  EXPECT_NE(mirror_line.find("level 450 differs in 0"), std::string::npos) << mirror_line;
+
   // Until every board a statement speaks of is written, it waits.
-  Fixture partial = random_game(7);
+  Fixture partial = random_game();
   partial.erase(399);
   EXPECT_EQ(status_of(distances(partial), popcorn), "skip");
 }
