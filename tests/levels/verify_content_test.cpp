@@ -128,7 +128,10 @@ std::string run(const Fixture& fixture, Check check) {
 }
 
 std::string figures(const Fixture& f) {
-  return run(f, [](levels_tool::Report& r) { levels_tool::check_pack_figures(r); });
+  return run(f, [](levels_tool::Report& r) {
+    levels_tool::check_pack_figures(r);
+    levels_tool::check_named_levels(r);
+  });
 }
 
 // The Muffin pack as its holders table gives it: levels in table order, holders only.

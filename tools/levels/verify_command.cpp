@@ -22,6 +22,7 @@ int verify_records(const RecordSource& source, const SolvedLevels& solved, std::
   check_last_block(report);
   check_lookup(report);
   check_pack_figures(report);
+  check_named_levels(report);
   check_distances(report);
   // The lines about budgets share one table of fewest taps. The checks over the band of contact
   // reaches and the random-play figures of each pack belong beside check_taps, fed by their own

@@ -74,7 +74,8 @@ void check_telling_boards(Report& report);  // the boards and counts the level t
 void check_relations(Report& report);       // levels that repeat or nearly repeat others
 void check_last_block(Report& report);      // levels 401-601: own boards, mirror, turn, 601
 void check_lookup(Report& report);          // which block answers for which number (the game's)
-void check_pack_figures(Report& report);    // histograms, totals, named levels, averages of packs
+void check_pack_figures(Report& report);    // histograms, totals and averages of each pack
+void check_named_levels(Report& report);    // the levels the tables single out, derived orders
 void check_distances(Report& report);       // repeats and distances under mirror, turn and shift
 
 // The fewest taps that win each level with a board and counts, searched up to its touch: no value
