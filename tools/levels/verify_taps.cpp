@@ -18,7 +18,10 @@ using levels::LevelLayout;
 // 40 pixels for every holder size) and the runtime's frame order, as the solver finds them. Where
 // the level tables give a range "by the collision shapes", our value must lie in it.
 
-// The fewest taps that the tables give for one level: low == high for a single value.
+// The fewest taps that the tables give for one level: low == high for a single value. They are
+// the first levels' table, the telling boards, level 125 (one tap clears it, as it does level 57),
+// level 159 (won with three taps left of its two-tap play) and the ranges the text gives by the
+// collision shapes (141, 164, 395).
 struct StatedFewest {
   int level, low, high;
 };
@@ -28,12 +31,12 @@ const std::array<StatedFewest, 46> kStatedFewest{{
     {1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {4, 1, 1}, {5, 1, 1}, {6, 2, 2}, {7, 1, 1}, {8, 2, 2},
     {9, 2, 2}, {10, 1, 1}, {11, 3, 3},
     {12, 1, 1}, {27, 4, 6}, {40, 1, 1}, {57, 1, 1}, {100, 3, 3},
-    {101, 3, 3}, {116, 6, 6}, {122, 3, 3}, {132, 2, 2}, {137, 3, 3}, {141, 1, 2}, {151, 1, 1},
-    {159, 2, 2}, {164, 1, 2}, {166, 1, 1}, {181, 1, 1}, {199, 2, 2},
+    {101, 3, 3}, {116, 6, 6}, {122, 3, 3}, {125, 1, 1}, {132, 2, 2}, {137, 3, 3}, {141, 1, 2},
+    {151, 1, 1}, {159, 2, 2}, {164, 1, 2}, {166, 1, 1}, {181, 1, 1}, {199, 2, 2},
     {200, 1, 1}, {201, 3, 3}, {217, 6, 7}, {225, 3, 3}, {234, 2, 2}, {261, 5, 5}, {289, 1, 2},
     {293, 4, 4},
     {301, 3, 3}, {302, 7, 7}, {308, 7, 8}, {311, 3, 3}, {323, 2, 2}, {363, 3, 3}, {379, 3, 4},
-    {395, 4, 5}, {400, 5, 5}, {125, 1, 1},
+    {395, 4, 5}, {400, 5, 5},
 }};
 // clang-format on
 
