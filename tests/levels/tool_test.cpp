@@ -111,12 +111,11 @@ class DoctoredRecords {
   }
   levels::LevelLayout& operator[](int n) { return records_.at(n); }
   levels_tool::RecordSource source() const { return levels_tool::records_of(records_); }
-  // The faults put in leave the boards' fewest taps alone, so the game's are solved once.
+  // The faults put in are none of the taps: with no fewest taps searched, the lines about taps
+  // skip, and the run is quick.
   std::string verify(int& failures) const {
-    static const levels_tool::SolvedLevels solved = levels_tool::solve_levels(
-        levels_tool::game_records());
     std::ostringstream out;
-    failures = levels_tool::verify_records(source(), solved, out);
+    failures = levels_tool::verify_records(source(), levels_tool::SolvedLevels{}, out);
     return out.str();
   }
 

@@ -274,6 +274,13 @@ TEST(VerifyContent, TheBiscuitPacksTablesOfTaps) {
   EXPECT_EQ(status_of(ranged.out(), "level 141: fewest taps that win 1-2"), "FAIL");
   EXPECT_EQ(status_of(ranged.out(), fewest), "ok");
 
+  // A level missing from the solved table was not searched: the lines about it skip.
+  Taps unsearched = biscuit_by_the_tables();
+  unsearched.solved.fewest.erase(150);
+  EXPECT_EQ(status_of(unsearched.out(), spare), "skip");
+  EXPECT_EQ(status_of(unsearched.out(), "Biscuit pack: every level can be won"), "skip");
+  EXPECT_EQ(status_of(unsearched.out(), "level 116: fewest taps that win 6"), "ok");
+
   // No play within the budget wins.
   Taps lost = biscuit_by_the_tables();
   lost.solved.fewest[150] = std::nullopt;

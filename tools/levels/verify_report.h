@@ -88,8 +88,8 @@ SolvedLevels solve_levels(const RecordSource& source);
 void check_taps(Report& report, const SolvedLevels& solved);  // budgets against the fewest taps
 
 // Runs every check over `source` and gives the number of properties that fail. The first solves
-// every level itself; the second takes the fewest taps already solved (a test that changes the
-// records in ways that leave the taps alone solves them once for all its runs).
+// every level itself; the second takes the fewest taps already solved, and the lines about taps
+// skip the levels the table lacks (an empty table: no line about taps judged).
 int verify_records(const RecordSource& source, std::ostream& out);
 int verify_records(const RecordSource& source, const SolvedLevels& solved, std::ostream& out);
 

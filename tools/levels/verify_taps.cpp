@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <map>
 #include <vector>
@@ -157,9 +158,29 @@ class Taps {
     return touch_of(r) - *f;
   }
 
+  // The report's own each, whole and level, but skipped when the solved table has no entry for
+  // a level the line speaks of: a run that changes the records in ways that leave the taps alone
+  // (a test of other lines) passes an empty table and gets no line about taps judged.
+  void each(const std::string& name, const Records& rs,
+            const std::function<std::string(const LevelLayout&)>& fault) {
+    if (!unsolved(name, rs)) report_.each(name, rs, fault);
+  }
+  void whole(const std::string& name, int first, int last,
+             const std::function<std::string(const Records&)>& fault) {
+    if (report_.missing(first, last) == 0 && unsolved(name, report_.records_in(first, last)))
+      return;
+    report_.whole(name, first, last, fault);
+  }
+  void level(const std::string& name, int level_num,
+             const std::function<std::string(const LevelLayout&)>& fault) {
+    const LevelLayout* r = report_.find(level_num);
+    if (r && unsolved(name, {r})) return;
+    report_.level(name, level_num, fault);
+  }
+
   // Every level of a stretch that has a board can be won within its touch.
   void winnable(const char* name, int first, int last) {
-    report_.each(std::string(name) + ": every level can be won within its touch",
+    each(std::string(name) + ": every level can be won within its touch",
                  report_.records_in(first, last), [this](const LevelLayout& r) {
                    std::string why;
                    fewest(r, why);
@@ -171,7 +192,7 @@ class Taps {
     std::string name = "level " + std::to_string(s.level) + ": fewest taps that win " +
                        range_text(s.low, s.high);
     if (s.low != s.high) name += " by the collision shapes";
-    report_.level(name, s.level, [&](const LevelLayout& r) -> std::string {
+    level(name, s.level, [&](const LevelLayout& r) -> std::string {
       std::string why;
       const auto f = fewest(r, why);
       if (!f) return why;
@@ -185,7 +206,7 @@ class Taps {
     for (const SpareRow& row : t.rows)
       name += " " + range_text(row.low, row.high) + " at " + list_text(row.levels) + ";";
     name.pop_back();
-    report_.whole(name, t.first, t.last, [&](const Records& rs) {
+    whole(name, t.first, t.last, [&](const Records& rs) -> std::string {
       std::vector<std::string> faults;
       for (const LevelLayout* r : rs) {
         int low = t.usual, high = t.usual;
@@ -210,7 +231,7 @@ class Taps {
       name += ",";
     }
     name += " the rest at " + list_text(t.ranged) + " by the collision shapes";
-    report_.whole(name, t.first, t.last, [&](const Records& rs) -> std::string {
+    whole(name, t.first, t.last, [&](const Records& rs) -> std::string {
       std::map<int, std::vector<int>> by_fewest;
       for (const LevelLayout* r : rs) {
         std::string why;
@@ -257,18 +278,18 @@ class Taps {
         return *s >= low && *s <= high ? std::string() : "keeps " + std::to_string(*s);
       };
     };
-    report_.each("Muffin pack: levels " + list_text(three_or_more) +
+    each("Muffin pack: levels " + list_text(three_or_more) +
                      " keep three or more spare taps",
                  records_of(three_or_more), keeps(3, 99));
-    report_.each("Muffin pack: levels 41 and 93 keep one spare tap", records_of(one), keeps(1, 1));
-    report_.each("Muffin pack: every level keeps at least one spare tap",
+    each("Muffin pack: levels 41 and 93 keep one spare tap", records_of(one), keeps(1, 1));
+    each("Muffin pack: every level keeps at least one spare tap",
                  report_.records_in(12, 100), keeps(1, 99));
     // Level 27 allows 8 taps and takes 4 to 6 by the shapes, 4 with ours: its 4 spare taps are
     // neither the rule of two nor the one or three that the shapes may make of it, and it is not
     // among the levels named with three or more. Only its range of fewest taps (a line of its
     // own) and the one spare tap every level keeps can hold; the line says so and leaves it out.
     constexpr int kFewDepartures = 5;
-    report_.whole(
+    whole(
         "Muffin pack: the levels not named keep two spare taps, at most " +
             std::to_string(kFewDepartures) +
             " of them one or three (level 27 left out: with 4 of its 8 taps to win it keeps 4, "
@@ -296,6 +317,17 @@ class Taps {
   }
 
  private:
+  // Skips the line when a level with counts among `rs` has no entry in the solved table.
+  bool unsolved(const std::string& name, const Records& rs) {
+    for (const LevelLayout* r : rs)
+      if (r->candy_num && r->touch && !solved_.find(r->level_num)) {
+        report_.skip(name, "the fewest taps of level " + std::to_string(r->level_num) +
+                               " were not searched in this run");
+        return true;
+      }
+    return false;
+  }
+
   Report& report_;
   const SolvedLevels& solved_;
 };
