@@ -76,28 +76,32 @@ class Fixture {
   levels_tool::RecordSource source() const { return levels_tool::records_of(records_); }
 
  private:
-  bool near_an_earlier(int n, int first) const {
-    using levels_tool::kPlacings;
-    using levels_tool::Placing;
-    const LevelLayout& fresh = records_.at(n);
-    const auto mine = levels_tool::place(fresh, Placing::unchanged);
-    if (levels_tool::cells_apart(*mine, *levels_tool::place(fresh, Placing::mirrored)) < 12)
-      return true;
-    for (int m = first; m < n; ++m) {
-      const auto earlier = levels_tool::place(records_.at(m), Placing::unchanged);
-      for (Placing p : kPlacings) {
-        const auto theirs = levels_tool::place(records_.at(m), p);
-        const auto placed = levels_tool::place(fresh, p);
-        if (theirs && theirs->cells == mine->cells && levels_tool::cells_apart(*theirs, *mine) < 16)
-          return true;
-        if (placed && placed->cells == earlier->cells &&
-            levels_tool::cells_apart(*placed, *earlier) < 16)
-          return true;
-      }
-    }
+  using Placed = std::array<std::optional<levels_tool::PackedBoard>, levels_tool::kPlacings.size()>;
+  static Placed placed_all(const LevelLayout& r) {
+    Placed placed;
+    for (std::size_t p = 0; p < placed.size(); ++p)
+      placed[p] = levels_tool::place(r, levels_tool::kPlacings[p]);
+    return placed;
+  }
+
+  // Keeps the fresh board's placings when it is far enough from every earlier one.
+  bool near_an_earlier(int n, int first) {
+    if (n == first) earlier_.clear();
+    const Placed fresh = placed_all(records_.at(n));
+    const levels_tool::PackedBoard& mine = *fresh[0];
+    const auto& mirrored = fresh[static_cast<std::size_t>(levels_tool::Placing::mirrored)];
+    if (levels_tool::cells_apart(mine, *mirrored) < 12) return true;
+    auto near = [](const levels_tool::PackedBoard& a, const std::optional<levels_tool::PackedBoard>& b) {
+      return b && b->cells == a.cells && levels_tool::cells_apart(a, *b) < 16;
+    };
+    for (const Placed& earlier : earlier_)
+      for (std::size_t p = 0; p < fresh.size(); ++p)
+        if (near(mine, earlier[p]) || near(*earlier[0], fresh[p])) return true;
+    earlier_.push_back(fresh);
     return false;
   }
 
+  std::vector<Placed> earlier_;
   std::map<int, LevelLayout> records_;
 };
 

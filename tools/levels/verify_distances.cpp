@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <map>
 #include <set>
 #include <vector>
 
@@ -14,23 +13,22 @@ namespace {
 
 using levels::LevelLayout;
 
-// Every level's board under every placing, packed once; 600 boards by 7 placings.
+// Every level's board under every placing, packed once; 600 boards by 7 placings, held by level
+// number so that the pairwise comparisons look nothing up.
 class PlacedBoards {
  public:
-  explicit PlacedBoards(const Report& report) {
+  explicit PlacedBoards(const Report& report) : boards_(601) {
     for (int n = 1; n <= 600; ++n)
       if (const LevelLayout* r = report.find(n))
         for (std::size_t p = 0; p < kPlacings.size(); ++p)
-          boards_[n][p] = place(*r, kPlacings[p]);
+          boards_[static_cast<std::size_t>(n)][p] = place(*r, kPlacings[p]);
   }
   const std::optional<PackedBoard>& at(int level_num, Placing placing) const {
-    static const std::optional<PackedBoard> none;
-    const auto it = boards_.find(level_num);
-    return it == boards_.end() ? none : it->second[static_cast<std::size_t>(placing)];
+    return boards_[static_cast<std::size_t>(level_num)][static_cast<std::size_t>(placing)];
   }
 
  private:
-  std::map<int, std::array<std::optional<PackedBoard>, kPlacings.size()>> boards_;
+  std::vector<std::array<std::optional<PackedBoard>, kPlacings.size()>> boards_;
 };
 
 struct Stretch {
