@@ -68,8 +68,8 @@ class Fixture {
     for (int n = 404; n <= 600; ++n) {
       const auto it = records_.find(n - 300);
       if (it == records_.end()) continue;
-      records_[n] = n < 500 ? levels::mirror_columns(it->second, n)
-                            : levels::turn_rows(it->second, n);
+      records_[n] =
+          n < 500 ? levels::mirror_columns(it->second, n) : levels::turn_rows(it->second, n);
     }
   }
 
@@ -91,7 +91,8 @@ class Fixture {
     const levels_tool::PackedBoard& mine = *fresh[0];
     const auto& mirrored = fresh[static_cast<std::size_t>(levels_tool::Placing::mirrored)];
     if (levels_tool::cells_apart(mine, *mirrored) < 12) return true;
-    auto near = [](const levels_tool::PackedBoard& a, const std::optional<levels_tool::PackedBoard>& b) {
+    auto near = [](const levels_tool::PackedBoard& a,
+                   const std::optional<levels_tool::PackedBoard>& b) {
       return b && b->cells == a.cells && levels_tool::cells_apart(a, *b) < 16;
     };
     for (const Placed& earlier : earlier_)
@@ -140,10 +141,9 @@ std::string figures(const Fixture& f) {
 
 // The Muffin pack as its holders table gives it: levels in table order, holders only.
 Fixture muffin_by_the_table() {
-  const std::vector<std::pair<int, int>> table{{14, 1},  {15, 2},  {16, 2},  {17, 1},
-                                               {18, 1},  {19, 1},  {20, 2},  {21, 6},
-                                               {22, 6},  {23, 11}, {24, 11}, {25, 13},
-                                               {26, 18}, {27, 5},  {28, 6},  {29, 3}};
+  const std::vector<std::pair<int, int>> table{
+      {14, 1}, {15, 2},  {16, 2},  {17, 1},  {18, 1},  {19, 1}, {20, 2}, {21, 6},
+      {22, 6}, {23, 11}, {24, 11}, {25, 13}, {26, 18}, {27, 5}, {28, 6}, {29, 3}};
   Fixture f;
   int n = 12;
   for (auto [holders, levels] : table)
@@ -232,12 +232,12 @@ struct Taps {
 // The Biscuit pack as its two tables of taps give it.
 Taps biscuit_by_the_tables() {
   Taps t;
-  const std::map<int, int> named_fewest{
-      {115, 1}, {119, 1}, {125, 1}, {151, 1}, {166, 1}, {168, 1}, {185, 1}, {194, 1}, {170, 1},
-      {171, 1}, {181, 1}, {161, 5}, {169, 5}, {184, 5}, {116, 6}, {123, 6}, {141, 2}, {164, 1}};
-  const std::map<int, int> spare{{141, 2}, {164, 3}, {111, 3}, {136, 3}, {149, 3}, {159, 3},
-                                 {170, 3}, {171, 3}, {180, 3}, {181, 3}, {198, 3}, {122, 4},
-                                 {142, 4}};
+  const std::map<int, int> named_fewest{{115, 1}, {119, 1}, {125, 1}, {151, 1}, {166, 1}, {168, 1},
+                                        {185, 1}, {194, 1}, {170, 1}, {171, 1}, {181, 1}, {161, 5},
+                                        {169, 5}, {184, 5}, {116, 6}, {123, 6}, {141, 2}, {164, 1}};
+  const std::map<int, int> spare{{141, 2}, {164, 3}, {111, 3}, {136, 3}, {149, 3},
+                                 {159, 3}, {170, 3}, {171, 3}, {180, 3}, {181, 3},
+                                 {198, 3}, {122, 4}, {142, 4}};
   // The rest: 51 levels at two taps, 20 at three, 10 at four, the stated ones where stated.
   std::map<int, int> rest{{101, 3}, {122, 3}, {132, 2}, {137, 3}, {199, 2}, {159, 2}};
   int twos = 51 - 3, threes = 20 - 3, fours = 10;
@@ -359,8 +359,8 @@ TEST(VerifyContent, PlacingsAndCellsApart) {
   const LevelLayout twelve = *levels::find_record(12);  // reads the same both ways
   const auto same = levels_tool::place(twelve, Placing::unchanged);
   ASSERT_TRUE(same);
-  for (Placing p : {Placing::mirrored, Placing::turned, Placing::upside_down,
-                    Placing::mirror_turned}) {
+  for (Placing p :
+       {Placing::mirrored, Placing::turned, Placing::upside_down, Placing::mirror_turned}) {
     const auto placed = levels_tool::place(twelve, p);
     ASSERT_TRUE(placed) << levels_tool::placing_name(p);
     EXPECT_EQ(placed->cells, same->cells);
@@ -397,8 +397,8 @@ Fixture make_random_game() {
   f[143].level_num = 143;
   f[181] = f[151];
   f[181].level_num = 181;
-  f[181].pieces[0].kind = f[151].pieces[0].kind == PieceKind::big_obj ? PieceKind::little_obj
-                                                                       : PieceKind::big_obj;
+  f[181].pieces[0].kind =
+      f[151].pieces[0].kind == PieceKind::big_obj ? PieceKind::little_obj : PieceKind::big_obj;
   for (auto [pie, muffin] : {std::pair{231, 83}, std::pair{257, 79}, std::pair{258, 80}}) {
     f[pie] = f[muffin];
     f[pie].level_num = pie;

@@ -11,7 +11,15 @@ namespace levels_tool {
 // The placings under which the level statements compare two boards: in place, one row higher or
 // lower, under the column mirror, under the row turn (row 0 stays, r becomes 7 - r), upside down
 // within the board's own six rows, and mirrored and turned.
-enum class Placing { unchanged, row_higher, row_lower, mirrored, turned, upside_down, mirror_turned };
+enum class Placing {
+  unchanged,
+  row_higher,
+  row_lower,
+  mirrored,
+  turned,
+  upside_down,
+  mirror_turned
+};
 inline constexpr std::array<Placing, 7> kPlacings{
     Placing::unchanged, Placing::row_higher,  Placing::row_lower,    Placing::mirrored,
     Placing::turned,    Placing::upside_down, Placing::mirror_turned};

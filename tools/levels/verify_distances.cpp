@@ -50,8 +50,8 @@ struct DistanceRule {
 const std::vector<Placing> kMuffinPlacings{Placing::unchanged, Placing::mirrored, Placing::turned,
                                            Placing::upside_down};
 const std::vector<Placing> kBiscuitPlacings{Placing::unchanged, Placing::row_higher,
-                                            Placing::row_lower,  Placing::mirrored,
-                                            Placing::turned,     Placing::upside_down};
+                                            Placing::row_lower, Placing::mirrored,
+                                            Placing::turned,    Placing::upside_down};
 const std::vector<Placing> kPiePlacings{Placing::unchanged, Placing::row_higher, Placing::row_lower,
                                         Placing::mirrored, Placing::upside_down};
 const std::vector<Placing> kEveryPlacing(kPlacings.begin(), kPlacings.end());
@@ -59,30 +59,70 @@ const std::vector<Placing> kEveryPlacing(kPlacings.begin(), kPlacings.end());
 const std::array<DistanceRule, 10> kDistanceRules{{
     {"no other level of 1-400 repeats a board of 12-100, unchanged, mirrored, turned or upside "
      "down (57 = 125 aside)",
-     {12, 100}, {{1, 400}}, kMuffinPlacings, 1, {{57, 125}}},
+     {12, 100},
+     {{1, 400}},
+     kMuffinPlacings,
+     1,
+     {{57, 125}}},
     {"every board of 101-199 differs from every other of 1-400 in at least 12 cells, unchanged, "
      "one row higher or lower, mirrored, turned or upside down (57 = 125, 132 = 143, 151 ~ 181 "
      "aside)",
-     {101, 199}, {{1, 400}}, kBiscuitPlacings, 12, {{57, 125}, {132, 143}, {151, 181}}},
+     {101, 199},
+     {{1, 400}},
+     kBiscuitPlacings,
+     12,
+     {{57, 125}, {132, 143}, {151, 181}}},
     {"every board of 200-300 differs from every other of 1-403 in at least 14 cells, unchanged, "
      "one row higher or lower, mirrored or upside down (231 = 83, 257 = 79, 258 = 80 one row off "
      "aside)",
-     {200, 300}, {{1, 403}}, kPiePlacings, 14, {{231, 83}, {257, 79}, {258, 80}}},
-    {"within the Pie pack no board repeats another", {201, 300}, {{201, 300}}, {Placing::unchanged},
-     1, {}},
+     {200, 300},
+     {{1, 403}},
+     kPiePlacings,
+     14,
+     {{231, 83}, {257, 79}, {258, 80}}},
+    {"within the Pie pack no board repeats another",
+     {201, 300},
+     {{201, 300}},
+     {Placing::unchanged},
+     1,
+     {}},
     {"every board of 301-400 differs from every board of 1-300 and 401-600 in at least 13 cells, "
      "in place, one row off, mirrored, upside down, turned, or mirrored and turned",
-     {301, 400}, {{1, 300}, {401, 600}}, kEveryPlacing, 13, {}},
-    {"any two boards of 301-400 differ in at least 14 cells, in every placing", {301, 400},
-     {{301, 400}}, kEveryPlacing, 14, {}},
-    {"no two of levels 404-499 share a board but 432 and 443", {404, 499}, {{404, 499}},
-     {Placing::unchanged}, 1, {{432, 443}}},
-    {"no two of levels 404-499 are mirrors of each other", {404, 499}, {{404, 499}},
-     {Placing::mirrored}, 1, {}},
-    {"any two of levels 500-600 differ in at least 15 cells", {500, 600}, {{500, 600}},
-     {Placing::unchanged}, 15, {}},
-    {"no two of levels 500-600 are mirrors of each other", {500, 600}, {{500, 600}},
-     {Placing::mirrored}, 1, {}},
+     {301, 400},
+     {{1, 300}, {401, 600}},
+     kEveryPlacing,
+     13,
+     {}},
+    {"any two boards of 301-400 differ in at least 14 cells, in every placing",
+     {301, 400},
+     {{301, 400}},
+     kEveryPlacing,
+     14,
+     {}},
+    {"no two of levels 404-499 share a board but 432 and 443",
+     {404, 499},
+     {{404, 499}},
+     {Placing::unchanged},
+     1,
+     {{432, 443}}},
+    {"no two of levels 404-499 are mirrors of each other",
+     {404, 499},
+     {{404, 499}},
+     {Placing::mirrored},
+     1,
+     {}},
+    {"any two of levels 500-600 differ in at least 15 cells",
+     {500, 600},
+     {{500, 600}},
+     {Placing::unchanged},
+     15,
+     {}},
+    {"no two of levels 500-600 are mirrors of each other",
+     {500, 600},
+     {{500, 600}},
+     {Placing::mirrored},
+     1,
+     {}},
 }};
 
 bool left_out(const DistanceRule& rule, int a, int b) {
@@ -122,8 +162,8 @@ void check_rule(Report& report, const PlacedBoards& placed, const DistanceRule& 
   }
   report.check(rule.name, closest.cells >= rule.least,
                "levels " + std::to_string(closest.a) + " and " + std::to_string(closest.b) + " (" +
-                   placing_name(closest.placing) + ") differ in " +
-                   std::to_string(closest.cells) + " cells");
+                   placing_name(closest.placing) + ") differ in " + std::to_string(closest.cells) +
+                   " cells");
 }
 
 }  // namespace
@@ -143,8 +183,7 @@ void check_distances(Report& report) {
                [&](const Records&) -> std::string {
                  const auto cells = apart(37, 38, Placing::unchanged);
                  if (!cells) return "they do not stand on the same cells";
-                 return *cells == 7 ? std::string()
-                                    : "they share " + std::to_string(30 - *cells);
+                 return *cells == 7 ? std::string() : "they share " + std::to_string(30 - *cells);
                });
 
   // A mirrored board differs from its source in the cells of columns 0, 1, 3 and 4 whose mirror

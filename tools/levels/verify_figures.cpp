@@ -17,8 +17,7 @@ std::string level_text(int level_num) { return "level " + std::to_string(level_n
 std::string join_faults(const std::vector<std::string>& faults) {
   constexpr std::size_t kShown = 4;
   std::string text;
-  for (std::size_t i = 0; i < faults.size() && i < kShown; ++i)
-    text += (i ? "; " : "") + faults[i];
+  for (std::size_t i = 0; i < faults.size() && i < kShown; ++i) text += (i ? "; " : "") + faults[i];
   if (faults.size() > kShown) text += "; and " + std::to_string(faults.size() - kShown) + " more";
   return text;
 }
@@ -28,7 +27,8 @@ int no_obj_of(const levels::LevelLayout& r) { return count_pieces(r).no_obj; }
 int touch_of(const levels::LevelLayout& r) { return r.touch.value_or(-1); }
 int size_sum_of(const levels::LevelLayout& r) { return count_pieces(r).size_sum(); }
 
-std::string histogram_fault(const Records& records, const Measure& measure, const Histogram& table) {
+std::string histogram_fault(const Records& records, const Measure& measure,
+                            const Histogram& table) {
   std::map<int, int> found;
   for (const levels::LevelLayout* r : records) ++found[measure(*r)];
   std::map<int, int> wanted(table.begin(), table.end());

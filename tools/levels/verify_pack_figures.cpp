@@ -113,8 +113,7 @@ void check_biscuit_thirds(Report& report) {
                      return "holders span " + std::to_string(least_h) + "-" +
                             std::to_string(most_h);
                    if (least_t != 3 || (most_t != 7 && most_t != 8))
-                     return "touch spans " + std::to_string(least_t) + "-" +
-                            std::to_string(most_t);
+                     return "touch spans " + std::to_string(least_t) + "-" + std::to_string(most_t);
                    return {};
                  });
   }
@@ -146,54 +145,57 @@ void check_popcorn_no_obj(Report& report) {
                    }
                  return faults;
                });
-  report.whole("Popcorn pack: the most no_obj in one row are four, in seven rows, row 4 of level "
-               "363 among them",
-               301, 400, [](const Records& rs) -> std::string {
-                 int most = 0, rows_with_four = 0;
-                 bool at_363 = false;
-                 for (const LevelLayout* r : rs)
-                   for (int row = 1; row <= 6; ++row) {
-                     const int n = no_obj_in_row(*r, row);
-                     most = std::max(most, n);
-                     rows_with_four += n == 4 ? 1 : 0;
-                     at_363 = at_363 || (r->level_num == 363 && row == 4 && n == 4);
-                   }
-                 if (most != 4) return "the most in one row are " + std::to_string(most);
-                 if (rows_with_four != 7) return std::to_string(rows_with_four) + " rows hold four";
-                 return at_363 ? std::string() : "row 4 of level 363 does not hold four";
-               });
-  report.whole("Popcorn pack: the most no_obj in one column are five, in column 4 of level 319 "
-               "alone",
-               301, 400, [](const Records& rs) -> std::string {
-                 std::string faults;
-                 for (const LevelLayout* r : rs)
-                   for (int column = 0; column < 5; ++column) {
-                     const int n = no_obj_in_column(*r, column);
-                     const bool named = r->level_num == 319 && column == 4;
-                     if (named != (n == 5) || n > 5)
-                       faults += (faults.empty() ? "" : "; ") + std::string("level ") +
-                                 std::to_string(r->level_num) + " column " +
-                                 std::to_string(column) + " holds " + std::to_string(n);
-                   }
-                 return faults;
-               });
-  report.whole("Popcorn pack: holder sizes add up to 38 at level 363 (the least) to 70 at level 375 "
-               "(the most), 56 on average",
-               301, 400, [](const Records& rs) -> std::string {
-                 std::string fault = extreme_at_fault(rs, size_sum_of, 363, 38, false);
-                 if (fault.empty()) fault = extreme_at_fault(rs, size_sum_of, 375, 70, true);
-                 if (fault.empty()) fault = mean_fault(rs, size_sum_of, 55.5, 56.49);
-                 return fault;
-               });
+  report.whole(
+      "Popcorn pack: the most no_obj in one row are four, in seven rows, row 4 of level "
+      "363 among them",
+      301, 400, [](const Records& rs) -> std::string {
+        int most = 0, rows_with_four = 0;
+        bool at_363 = false;
+        for (const LevelLayout* r : rs)
+          for (int row = 1; row <= 6; ++row) {
+            const int n = no_obj_in_row(*r, row);
+            most = std::max(most, n);
+            rows_with_four += n == 4 ? 1 : 0;
+            at_363 = at_363 || (r->level_num == 363 && row == 4 && n == 4);
+          }
+        if (most != 4) return "the most in one row are " + std::to_string(most);
+        if (rows_with_four != 7) return std::to_string(rows_with_four) + " rows hold four";
+        return at_363 ? std::string() : "row 4 of level 363 does not hold four";
+      });
+  report.whole(
+      "Popcorn pack: the most no_obj in one column are five, in column 4 of level 319 "
+      "alone",
+      301, 400, [](const Records& rs) -> std::string {
+        std::string faults;
+        for (const LevelLayout* r : rs)
+          for (int column = 0; column < 5; ++column) {
+            const int n = no_obj_in_column(*r, column);
+            const bool named = r->level_num == 319 && column == 4;
+            if (named != (n == 5) || n > 5)
+              faults += (faults.empty() ? "" : "; ") + std::string("level ") +
+                        std::to_string(r->level_num) + " column " + std::to_string(column) +
+                        " holds " + std::to_string(n);
+          }
+        return faults;
+      });
+  report.whole(
+      "Popcorn pack: holder sizes add up to 38 at level 363 (the least) to 70 at level 375 "
+      "(the most), 56 on average",
+      301, 400, [](const Records& rs) -> std::string {
+        std::string fault = extreme_at_fault(rs, size_sum_of, 363, 38, false);
+        if (fault.empty()) fault = extreme_at_fault(rs, size_sum_of, 375, 70, true);
+        if (fault.empty()) fault = mean_fault(rs, size_sum_of, 55.5, 56.49);
+        return fault;
+      });
 }
 
 // The tables of holders and taps and the totals of each kind, pack by pack.
 void check_pack_tables(Report& report) {
   for (const PackTables& pack : kPackTables) {
     const std::string name = pack.name;
-    report.whole(name + ": holders per level " + histogram_text(pack.holders), pack.first,
-                 pack.last,
-                 [&pack](const Records& rs) { return histogram_fault(rs, holders_of, pack.holders); });
+    report.whole(
+        name + ": holders per level " + histogram_text(pack.holders), pack.first, pack.last,
+        [&pack](const Records& rs) { return histogram_fault(rs, holders_of, pack.holders); });
     report.whole(name + ": touch per level " + histogram_text(pack.touch), pack.first, pack.last,
                  [&pack](const Records& rs) { return histogram_fault(rs, touch_of, pack.touch); });
     report.whole(name + ": in all " + counts_text(pack.totals), pack.first, pack.last,

@@ -63,8 +63,8 @@ void Report::whole(
     const std::function<std::string(const std::vector<const levels::LevelLayout*>&)>& fault) {
   if (const int n = missing(first, last); n > 0) {
     skip(property, std::to_string(n) + " of " + std::to_string(last - first + 1) +
-                       " records of levels " + std::to_string(first) + "-" +
-                       std::to_string(last) + " not written yet");
+                       " records of levels " + std::to_string(first) + "-" + std::to_string(last) +
+                       " not written yet");
     return;
   }
   const std::string what = fault(records_in(first, last));

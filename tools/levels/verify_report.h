@@ -51,8 +51,9 @@ class Report {
   // A property of a whole stretch of levels (a count over a pack, a table of levels), which can
   // only be judged once every record of it is written: skipped until then. `fault` gets the
   // records of first..last in level order and returns empty text when the property holds.
-  void whole(std::string_view property, int first, int last,
-             const std::function<std::string(const std::vector<const levels::LevelLayout*>&)>& fault);
+  void whole(
+      std::string_view property, int first, int last,
+      const std::function<std::string(const std::vector<const levels::LevelLayout*>&)>& fault);
 
   // A property of one level, skipped while the level has no record.
   void level(std::string_view property, int level_num,

@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <functional>
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -77,8 +77,10 @@ const std::array<SpareTable, 4> kSpareTables{{
      301,
      400,
      2,
-     {{3, 3, {303, 305, 314, 315, 319, 320, 335, 338, 340, 342, 343, 352, 366, 367, 369, 376, 385,
-              392, 397}},
+     {{3,
+       3,
+       {303, 305, 314, 315, 319, 320, 335, 338, 340, 342, 343, 352, 366, 367, 369, 376, 385, 392,
+        397}},
       {2, 3, {395}},
       {5, 6, {379}},
       {3, 4, {308}}}},
@@ -181,16 +183,16 @@ class Taps {
   // Every level of a stretch that has a board can be won within its touch.
   void winnable(const char* name, int first, int last) {
     each(std::string(name) + ": every level can be won within its touch",
-                 report_.records_in(first, last), [this](const LevelLayout& r) {
-                   std::string why;
-                   fewest(r, why);
-                   return why;
-                 });
+         report_.records_in(first, last), [this](const LevelLayout& r) {
+           std::string why;
+           fewest(r, why);
+           return why;
+         });
   }
 
   void stated(const StatedFewest& s) {
-    std::string name = "level " + std::to_string(s.level) + ": fewest taps that win " +
-                       range_text(s.low, s.high);
+    std::string name =
+        "level " + std::to_string(s.level) + ": fewest taps that win " + range_text(s.low, s.high);
     if (s.low != s.high) name += " by the collision shapes";
     level(name, s.level, [&](const LevelLayout& r) -> std::string {
       std::string why;
@@ -201,8 +203,7 @@ class Taps {
   }
 
   void spare_table(const SpareTable& t) {
-    std::string name = std::string(t.name) + ": spare taps " + std::to_string(t.usual) +
-                       " but";
+    std::string name = std::string(t.name) + ": spare taps " + std::to_string(t.usual) + " but";
     for (const SpareRow& row : t.rows)
       name += " " + range_text(row.low, row.high) + " at " + list_text(row.levels) + ";";
     name.pop_back();
@@ -217,7 +218,8 @@ class Taps {
         if (!s)
           faults.push_back("level " + std::to_string(r->level_num) + " " + why);
         else if (*s < low || *s > high)
-          faults.push_back("level " + std::to_string(r->level_num) + " keeps " + std::to_string(*s));
+          faults.push_back("level " + std::to_string(r->level_num) + " keeps " +
+                           std::to_string(*s));
       }
       return join_faults(faults);
     });
@@ -278,42 +280,40 @@ class Taps {
         return *s >= low && *s <= high ? std::string() : "keeps " + std::to_string(*s);
       };
     };
-    each("Muffin pack: levels " + list_text(three_or_more) +
-                     " keep three or more spare taps",
-                 records_of(three_or_more), keeps(3, 99));
+    each("Muffin pack: levels " + list_text(three_or_more) + " keep three or more spare taps",
+         records_of(three_or_more), keeps(3, 99));
     each("Muffin pack: levels 41 and 93 keep one spare tap", records_of(one), keeps(1, 1));
-    each("Muffin pack: every level keeps at least one spare tap",
-                 report_.records_in(12, 100), keeps(1, 99));
+    each("Muffin pack: every level keeps at least one spare tap", report_.records_in(12, 100),
+         keeps(1, 99));
     // Level 27 allows 8 taps and takes 4 to 6 by the shapes, 4 with ours: its 4 spare taps are
     // neither the rule of two nor the one or three that the shapes may make of it, and it is not
     // among the levels named with three or more. Only its range of fewest taps (a line of its
     // own) and the one spare tap every level keeps can hold; the line says so and leaves it out.
     constexpr int kFewDepartures = 5;
-    whole(
-        "Muffin pack: the levels not named keep two spare taps, at most " +
-            std::to_string(kFewDepartures) +
-            " of them one or three (level 27 left out: with 4 of its 8 taps to win it keeps 4, "
-            "which no statement of the pack allows it)",
-        12, 100, [&](const Records& rs) -> std::string {
-          std::vector<std::string> faults;
-          int departures = 0;
-          for (const LevelLayout* r : rs) {
-            const int n = r->level_num;
-            if (n == 27 || contains(three_or_more, n) || contains(one, n)) continue;
-            std::string why;
-            const auto s = spare(*r, why);
-            if (!s) {
-              faults.push_back("level " + std::to_string(n) + " " + why);
-            } else if (*s < 1 || *s > 3) {
-              faults.push_back("level " + std::to_string(n) + " keeps " + std::to_string(*s));
-            } else if (*s != 2) {
-              ++departures;
+    whole("Muffin pack: the levels not named keep two spare taps, at most " +
+              std::to_string(kFewDepartures) +
+              " of them one or three (level 27 left out: with 4 of its 8 taps to win it keeps 4, "
+              "which no statement of the pack allows it)",
+          12, 100, [&](const Records& rs) -> std::string {
+            std::vector<std::string> faults;
+            int departures = 0;
+            for (const LevelLayout* r : rs) {
+              const int n = r->level_num;
+              if (n == 27 || contains(three_or_more, n) || contains(one, n)) continue;
+              std::string why;
+              const auto s = spare(*r, why);
+              if (!s) {
+                faults.push_back("level " + std::to_string(n) + " " + why);
+              } else if (*s < 1 || *s > 3) {
+                faults.push_back("level " + std::to_string(n) + " keeps " + std::to_string(*s));
+              } else if (*s != 2) {
+                ++departures;
+              }
             }
-          }
-          if (departures > kFewDepartures)
-            faults.push_back(std::to_string(departures) + " levels keep one or three");
-          return join_faults(faults);
-        });
+            if (departures > kFewDepartures)
+              faults.push_back(std::to_string(departures) + " levels keep one or three");
+            return join_faults(faults);
+          });
   }
 
  private:
