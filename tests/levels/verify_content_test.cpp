@@ -182,6 +182,18 @@ TEST(VerifyContent, NamedBudgetsAreExactlyTheLevelsNamed) {
   EXPECT_NE(line_of(figures(f), line).find("level 116 has 7"), std::string::npos);
 }
 
+TEST(VerifyContent, NamedLevelsWithTheirCounts) {
+  const std::string line = "Pie pack: the sparsest boards are 261 (12 no_obj), 287 (11)";
+  const std::map<int, int> holders{{261, 18}, {287, 19}, {217, 20}, {225, 20}, {236, 20}};
+  Fixture f;
+  for (int n = 201; n <= 300; ++n)
+    f[n] = board(n, 0, with_holders(holders.count(n) ? holders.at(n) : 24), 6);
+  EXPECT_EQ(status_of(figures(f), line), "ok") << line_of(figures(f), line);
+  f[287] = board(287, 0, with_holders(20), 6);
+  EXPECT_NE(line_of(figures(f), line).find("level 287 has 10"), std::string::npos)
+      << line_of(figures(f), line);
+}
+
 TEST(VerifyContent, EachTenthOfThePiePackAveragesWithinItsRange) {
   Fixture f;
   for (int n = 201; n <= 300; ++n) f[n] = board(n, 0, with_holders(24), 6);
