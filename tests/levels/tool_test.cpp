@@ -114,18 +114,12 @@ class DoctoredRecords {
       if (const levels::LevelLayout* r = levels::find_record(n)) records_.emplace(n, *r);
   }
   levels::LevelLayout& operator[](int n) { return records_.at(n); }
-  levels_tool::RecordSource source() const {
-    auto lookup = [this](int first, int last) {
-      return [this, first, last](int n) -> const levels::LevelLayout* {
-        const auto it = records_.find(n);
-        return n >= first && n <= last && it != records_.end() ? &it->second : nullptr;
-      };
-    };
-    return {lookup(1, 199), lookup(200, 400), lookup(401, 601)};
-  }
+  levels_tool::RecordSource source() const { return levels_tool::records_of(records_); }
+  // The faults put in are none of the taps: with no fewest taps searched, the lines about taps
+  // skip, and the run is quick.
   std::string verify(int& failures) const {
     std::ostringstream out;
-    failures = levels_tool::verify_records(source(), out);
+    failures = levels_tool::verify_records(source(), levels_tool::SolvedLevels{}, out);
     return out.str();
   }
 

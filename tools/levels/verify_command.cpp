@@ -9,6 +9,10 @@ int verify_command(Args args, std::ostream& out, std::ostream& err) {
 }
 
 int verify_records(const RecordSource& source, std::ostream& out) {
+  return verify_records(source, solve_levels(source), out);
+}
+
+int verify_records(const RecordSource& source, const SolvedLevels& solved, std::ostream& out) {
   Report report(out, source);
   check_invariants(report);
   check_pack_forms(report);
@@ -17,6 +21,13 @@ int verify_records(const RecordSource& source, std::ostream& out) {
   check_relations(report);
   check_last_block(report);
   check_lookup(report);
+  check_pack_figures(report);
+  check_named_levels(report);
+  check_distances(report);
+  // The lines about budgets share one table of fewest taps. The checks over the band of contact
+  // reaches and the random-play figures of each pack belong beside check_taps, fed by their own
+  // solved tables.
+  check_taps(report, solved);
   out << (report.failures() == 0 ? "all properties hold\n"
                                  : std::to_string(report.failures()) + " properties FAIL\n");
   return report.failures();

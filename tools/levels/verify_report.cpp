@@ -52,6 +52,46 @@ RecordSource game_records() {
   return {levels::level1_199_record, levels::level200_400_record, levels::level401_600_record};
 }
 
+int Report::missing(int first, int last) const {
+  int n = 0;
+  for (int level = first; level <= last; ++level) n += find(level) == nullptr ? 1 : 0;
+  return n;
+}
+
+void Report::whole(
+    std::string_view property, int first, int last,
+    const std::function<std::string(const std::vector<const levels::LevelLayout*>&)>& fault) {
+  if (const int n = missing(first, last); n > 0) {
+    skip(property, std::to_string(n) + " of " + std::to_string(last - first + 1) +
+                       " records of levels " + std::to_string(first) + "-" + std::to_string(last) +
+                       " not written yet");
+    return;
+  }
+  const std::string what = fault(records_in(first, last));
+  check(property, what.empty(), what);
+}
+
+void Report::level(std::string_view property, int level_num,
+                   const std::function<std::string(const levels::LevelLayout&)>& fault) {
+  const levels::LevelLayout* r = find(level_num);
+  if (!r) {
+    skip(property, "no record of level " + std::to_string(level_num) + " yet");
+    return;
+  }
+  const std::string what = fault(*r);
+  check(property, what.empty(), what);
+}
+
+RecordSource records_of(const std::map<int, levels::LevelLayout>& records) {
+  auto lookup = [&records](int first, int last) {
+    return [&records, first, last](int n) -> const levels::LevelLayout* {
+      const auto it = records.find(n);
+      return n >= first && n <= last && it != records.end() ? &it->second : nullptr;
+    };
+  };
+  return {lookup(1, 199), lookup(200, 400), lookup(401, 601)};
+}
+
 std::vector<const levels::LevelLayout*> Report::records_in(int first, int last) const {
   std::vector<const levels::LevelLayout*> records;
   for (int n = first; n <= last; ++n)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -19,6 +21,9 @@ struct RecordSource {
   const levels::LevelLayout* find(int level_num) const;
 };
 RecordSource game_records();
+// Records held by level number (a made-up set, a changed copy of the game's), each block answering
+// for its own range. The map must outlive the source.
+RecordSource records_of(const std::map<int, levels::LevelLayout>& records);
 
 // The output of `verify`: one line per property, "ok PROPERTY", "FAIL PROPERTY: WHAT" or
 // "skip PROPERTY (WHY)" where the records it speaks of are not written yet.
@@ -40,6 +45,20 @@ class Report {
   void each(std::string_view property, const std::vector<const levels::LevelLayout*>& records,
             const std::function<std::string(const levels::LevelLayout&)>& fault);
 
+  // The number of levels among first..last that have no record yet.
+  int missing(int first, int last) const;
+
+  // A property of a whole stretch of levels (a count over a pack, a table of levels), which can
+  // only be judged once every record of it is written: skipped until then. `fault` gets the
+  // records of first..last in level order and returns empty text when the property holds.
+  void whole(
+      std::string_view property, int first, int last,
+      const std::function<std::string(const std::vector<const levels::LevelLayout*>&)>& fault);
+
+  // A property of one level, skipped while the level has no record.
+  void level(std::string_view property, int level_num,
+             const std::function<std::string(const levels::LevelLayout&)>& fault);
+
   int failures() const { return failures_; }
 
  private:
@@ -56,8 +75,23 @@ void check_telling_boards(Report& report);  // the boards and counts the level t
 void check_relations(Report& report);       // levels that repeat or nearly repeat others
 void check_last_block(Report& report);      // levels 401-601: own boards, mirror, turn, 601
 void check_lookup(Report& report);          // which block answers for which number (the game's)
+void check_pack_figures(Report& report);    // histograms, totals and averages of each pack
+void check_named_levels(Report& report);    // the levels the tables single out, derived orders
+void check_distances(Report& report);       // repeats and distances under mirror, turn and shift
 
-// Runs every check over `source` and gives the number of properties that fail.
+// The fewest taps that win each level with a board and counts, searched up to its touch: no value
+// where no play within touch wins. Solved once, in parallel, and shared by the lines about taps.
+struct SolvedLevels {
+  std::map<int, std::optional<int>> fewest;
+  const std::optional<int>* find(int level_num) const;
+};
+SolvedLevels solve_levels(const RecordSource& source);
+void check_taps(Report& report, const SolvedLevels& solved);  // budgets against the fewest taps
+
+// Runs every check over `source` and gives the number of properties that fail. The first solves
+// every level itself; the second takes the fewest taps already solved, and the lines about taps
+// skip the levels the table lacks (an empty table: no line about taps judged).
 int verify_records(const RecordSource& source, std::ostream& out);
+int verify_records(const RecordSource& source, const SolvedLevels& solved, std::ostream& out);
 
 }  // namespace levels_tool
