@@ -129,6 +129,14 @@ struct Worker {
   std::uint64_t chains = 0;
 };
 
+// A share of one holder's blocks (see Search::for_each_block). It stands outside Search so that
+// its member defaults are known where for_each_block's default argument uses them.
+struct Share {
+  int first = -1;
+  std::uint64_t barred = 0;
+  bool only_bare = false;
+};
+
 class Search {
  public:
   Search(const Board& start, int keep, int threads, int max_taps)
@@ -142,11 +150,6 @@ class Search {
   // those whose first smaller-making tap, in the order they are grown, is on `part.first`, with
   // no tap on the cells of `part.barred` (the blocks that belong to an earlier share); or, with
   // `part.only_bare`, the block of the burst alone.
-  struct Share {
-    int first = -1;
-    std::uint64_t barred = 0;
-    bool only_bare = false;
-  };
   template <class Visit>
   bool for_each_block(Worker& w, int depth, const Board& board, int cell, int budget,
                       Visit&& visit, const Share& part = {}) {
