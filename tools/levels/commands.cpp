@@ -18,10 +18,11 @@ constexpr std::array kCommands{
     Command{"verify", "", "checks every stated property of the level records", verify_command},
     Command{"solve",
             "N | A-B | --all | --grid GRID --first-row R [--order CELLS] [--candy-num K] "
-            "[--max K] [--prove-none K]",
+            "[--touch K] [--max K] [--prove-none K] [--reach T] [--band LO-HI [--fewest-each]] "
+            "[--threads N]",
             "the fewest taps that win, with one winning play, as JSON Lines",
             solve_command},
-    Command{"rules", "", "the constants of the board rules as JSON", rules_command},
+    Command{"rules", "[--reach T]", "the constants of the board rules as JSON", rules_command},
 };
 
 void usage(std::ostream& out) {

@@ -85,9 +85,18 @@ BandResult check_band(const Board& board, int candy_num, int touch, const BandOp
     if (!options.fewest_each) {
       if (!shortest) {
         c.searched = true;
-        if (auto play = find_win(board, candy_num, touch, options.threads, lo)) {
-          c.play = *play;
-          known.push_back(*play);
+        // The deepening of solve, not one search at the whole budget: on boards whose wins are
+        // few, a search at a large budget wanders through long plays far longer than the proofs
+        // that short ones lose take.
+        SolveOptions search;
+        search.max_taps = touch;
+        search.threads = options.threads;
+        search.reach = lo;
+        SolveResult r = solve(board, candy_num, search);
+        result.chains += r.chains;
+        if (r.fewest) {
+          c.play = r.sequence;
+          known.push_back(r.sequence);
         }
       }
     } else if (shortest && *shortest <= bound) {

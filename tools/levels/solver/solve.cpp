@@ -459,19 +459,6 @@ SolveResult solve(const Board& board, int candy_num, const SolveOptions& options
   return result;
 }
 
-std::optional<std::vector<Tap>> find_win(const Board& board, int candy_num, int taps, int threads,
-                                         int reach) {
-  int keep = board.holders() - candy_num;
-  if (keep < 0 || taps < 0 || !valid_reach(reach)) return std::nullopt;
-  if (keep == board.holders()) return std::vector<Tap>{};
-  // One round at the whole budget: the loss table and the bound serve it as they serve the
-  // deepening, but no shorter budget has to be proven lost first.
-  Search search(board, keep, thread_count(threads), taps, reach);
-  std::vector<Block> blocks;
-  if (!search.round(taps, blocks)) return std::nullopt;
-  return taps_of(blocks, board, reach);
-}
-
 bool prove_none(const Board& board, int candy_num, int taps, int threads, int reach) {
   if (!valid_reach(reach)) return false;  // nothing is proven about a reach the model has not
   SolveOptions options;

@@ -44,12 +44,6 @@ struct SolveResult {
 // same whatever the number of threads.
 SolveResult solve(const Board& board, int candy_num, const SolveOptions& options = {});
 
-// Some play of at most `taps` taps that wins, not always the fewest: the search goes straight to
-// the whole budget and skips the proofs that shorter plays lose, which is most of the work of
-// `solve`. Nothing when no play within `taps` wins (or the reach is not valid).
-std::optional<std::vector<Tap>> find_win(const Board& board, int candy_num, int taps,
-                                         int threads = 0, int reach = kContactReach);
-
 // True when no play of at most `taps` taps wins (at contact reach `reach`); false for a reach that
 // is not valid, of which nothing is proven.
 bool prove_none(const Board& board, int candy_num, int taps, int threads = 0,
