@@ -130,6 +130,14 @@ struct Worker {
   std::uint64_t chains = 0;
 };
 
+// A share of one holder's blocks (see Search::for_each_block). Kept outside the class: a default
+// argument of a member cannot use the default member initializers of a class nested in it.
+struct Share {
+  int first = -1;
+  std::uint64_t barred = 0;
+  bool only_bare = false;
+};
+
 class Search {
  public:
   Search(const Board& start, int keep, int threads, int max_taps, int reach)
@@ -143,11 +151,6 @@ class Search {
   // those whose first smaller-making tap, in the order they are grown, is on `part.first`, with
   // no tap on the cells of `part.barred` (the blocks that belong to an earlier share); or, with
   // `part.only_bare`, the block of the burst alone.
-  struct Share {
-    int first = -1;
-    std::uint64_t barred = 0;
-    bool only_bare = false;
-  };
   template <class Visit>
   bool for_each_block(Worker& w, int depth, const Board& board, int cell, int budget,
                       Visit&& visit, const Share& part = {}) {
