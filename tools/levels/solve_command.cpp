@@ -219,14 +219,9 @@ int solve_command(std::span<const std::string_view> args, std::ostream& out, std
       lines[i] = level_field(job) + ",\"prove_none\":" + std::to_string(*prove) +
                  ",\"holds\":" + (holds ? "true" : "false") + "}\n";
     } else if (band) {
-      // The fewest-taps play at the game's own reach is the first tried at every class.
-      options.max_taps = *job.touch;
-      solver::SolveResult at_game = solver::solve(job.board, job.candy_num, options);
       solver::BandOptions b = *band;
       b.threads = search_threads;
-      lines[i] = band_line(job, b,
-                           solver::check_band(job.board, job.candy_num, *job.touch, b,
-                                              at_game.sequence));
+      lines[i] = band_line(job, b, solver::check_band(job.board, job.candy_num, *job.touch, b));
     } else {
       lines[i] = solve_line(job, solver::solve(job.board, job.candy_num, options));
     }

@@ -66,7 +66,17 @@ BandResult check_band(const Board& board, int candy_num, int touch, const BandOp
   // The plays known to win somewhere, tried at every class in this order: the caller's, then
   // those the searches find, each once.
   std::vector<std::vector<Tap>> known;
-  if (!known_play.empty()) known.emplace_back(known_play.begin(), known_play.end());
+  if (!known_play.empty()) {
+    known.emplace_back(known_play.begin(), known_play.end());
+  } else if (candy_num > 0) {
+    // Without one, the fewest-taps play at the game's own reach: the likeliest to win at others.
+    SolveOptions at_game;
+    at_game.max_taps = touch;
+    at_game.threads = options.threads;
+    SolveResult r = solve(board, candy_num, at_game);
+    result.chains += r.chains;
+    if (r.fewest) known.push_back(r.sequence);
+  }
 
   for (auto [lo, hi] : reach_classes(board, options.lo, options.hi)) {
     ReachClass c;

@@ -21,9 +21,9 @@ namespace solver {
 // distances end in most digits nearly every reach is a class of its own: the classes save little,
 // and the replays below save the most.
 //
-// Each class is first tried with the plays already known to win (the caller's, usually the
-// fewest-taps play at the game's reach, then those found at other classes): one replay is a few
-// chains. Only a class that no known play wins is searched.
+// Each class is first tried with the plays already known to win (the caller's, or else the
+// fewest-taps play at the game's reach, found first; then those found at other classes): one
+// replay is a few chains. Only a class that no known play wins is searched.
 struct BandOptions {
   int lo = 18;  // the band of reaches, both ends included
   int hi = 67;
@@ -48,14 +48,15 @@ struct BandResult {
   // With fewest_each: the least and the most of the classes' fewest (nothing unless won
   // everywhere).
   std::optional<int> min_fewest, max_fewest;
-  std::uint64_t chains = 0;  // with fewest_each: chains its searches simulated
+  std::uint64_t chains = 0;  // chains its searches simulated (replays not counted)
 };
 
 // The classes of the reaches lo..hi on `board`, as [lo, hi] pairs in order.
 std::vector<std::pair<int, int>> reach_classes(const Board& board, int lo, int hi);
 
 // Whether the level (board, candy_num bursts needed, touch taps) is won within touch at every
-// reach of the band; `known_play` is tried first at every class.
+// reach of the band; `known_play` (when empty: the fewest-taps play at reach 40, found here) is
+// tried first at every class.
 BandResult check_band(const Board& board, int candy_num, int touch, const BandOptions& options = {},
                       std::span<const Tap> known_play = {});
 
