@@ -162,6 +162,26 @@ TEST(Band, FewestOfEachClassIsTheFewestAtEveryReachInIt) {
   }
 }
 
+TEST(Band, AtLeastHoldsExactlyWhereTheFewestReachesIt) {
+  for (const char* text : {"...../....2/22114/.321.", "..12./2.21./3.213/.2..1"}) {
+    Board b = grid(text, 1);
+    solver::BandOptions each;
+    each.fewest_each = true;
+    solver::BandResult fewest = solver::check_band(b, b.holders(), 8, each);
+    ASSERT_TRUE(fewest.min_fewest.has_value());
+    for (int k : {*fewest.min_fewest, *fewest.max_fewest}) {
+      solver::BandOptions options;
+      options.at_least = k;
+      solver::BandResult r = solver::check_band(b, b.holders(), 8, options);
+      ASSERT_EQ(r.classes.size(), fewest.classes.size());
+      for (std::size_t i = 0; i < r.classes.size(); ++i)
+        EXPECT_EQ(r.classes[i].at_least, *fewest.classes[i].fewest >= k)
+            << text << " at " << r.classes[i].lo << ", at least " << k;
+      EXPECT_EQ(r.at_least, k == *fewest.min_fewest) << text << ", at least " << k;
+    }
+  }
+}
+
 TEST(Band, WonEverywhereOnlyWhenEveryClassIsWonWithinTouch) {
   Board b = grid("...../....2/22114/.321.", 1);
   std::vector<Tap> at40 = solver::solve(b, b.holders()).sequence;

@@ -76,6 +76,11 @@ TEST(SolveCommand, BandGivesEachClassOfReaches) {
   EXPECT_EQ(r.out,
             "{\"level\":null,\"band\":[18,30],\"touch\":2,\"won\":true,"
             "\"classes\":[[18,25,1],[26,30,1]],\"min\":1,\"max\":1}\n");
+  r = run({"--grid", "11...", "--first-row", "3", "--band", "18-30", "--touch", "2",
+           "--at-least", "2"});
+  EXPECT_EQ(r.out,
+            "{\"level\":null,\"band\":[18,30],\"touch\":2,\"won\":true,"
+            "\"classes\":[[18,25,1],[26,30,1]],\"at_least\":2,\"holds\":false}\n");
   // With too few taps at some reaches the band is lost there.
   r = run({"--grid", "...../....2/22114/.321.", "--first-row", "1", "--band", "18-20", "--touch",
            "4"});
@@ -117,6 +122,8 @@ TEST(SolveCommand, BadInputIsOneLineAndStatusTwo) {
       {"2", "--band", "18-67", "--reach", "30"},
       {"2", "--band", "18-67", "--prove-none", "3"},
       {"2", "--fewest-each"},
+      {"2", "--at-least", "2"},
+      {"2", "--band", "18-67", "--at-least", "0"},
       {"2", "--touch", "3"},
       {"--grid", "11...", "--first-row", "3", "--band", "18-67"},
       {"2", "--threads", "0"},

@@ -18,7 +18,8 @@ constexpr std::array kCommands{
     Command{"verify", "", "checks every stated property of the level records", verify_command},
     Command{"solve",
             "N | A-B | --all | --grid GRID --first-row R [--order CELLS] [--candy-num K] "
-            "[--touch K] [--max K] [--prove-none K] [--reach T] [--band LO-HI [--fewest-each]] "
+            "[--touch K] [--max K] [--prove-none K] [--reach T] "
+            "[--band LO-HI [--fewest-each] [--at-least K]] "
             "[--threads N]",
             "the fewest taps that win, with one winning play, as JSON Lines",
             solve_command},

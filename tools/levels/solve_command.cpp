@@ -48,7 +48,9 @@ std::string optional_number(const std::optional<int>& n) {
 
 // {"level":N,"band":[LO,HI],"touch":K,"won":B,"classes":[[lo,hi,taps],...]}: taps is the fewest
 // of the class with --fewest-each, else the length of a play found that wins there (null: none
-// within touch); with --fewest-each also "min" and "max" of the fewest over the band.
+// within touch); with --at-least K also "at_least":K,"holds":B, whether no play of fewer than K
+// taps wins at any reach of the band; with --fewest-each also "min" and "max" of the fewest over
+// the band.
 std::string band_line(const Job& job, const solver::BandOptions& band,
                       const solver::BandResult& r) {
   std::ostringstream out;
@@ -63,6 +65,8 @@ std::string band_line(const Job& job, const solver::BandOptions& band,
     out << (i ? "," : "") << '[' << c.lo << ',' << c.hi << ',' << optional_number(taps) << ']';
   }
   out << ']';
+  if (band.at_least > 0)
+    out << ",\"at_least\":" << band.at_least << ",\"holds\":" << (r.at_least ? "true" : "false");
   if (band.fewest_each)
     out << ",\"min\":" << optional_number(r.min_fewest) << ",\"max\":"
         << optional_number(r.max_fewest);
@@ -85,7 +89,7 @@ std::string solve_line(const Job& job, const solver::SolveResult& r) {
 
 int solve_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   std::optional<std::string> grid, order;
-  std::optional<int> first_row, candy_num, prove, touch;
+  std::optional<int> first_row, candy_num, prove, touch, at_least;
   std::optional<solver::BandOptions> band;
   bool fewest_each = false;
   int max_taps = 12;
@@ -136,6 +140,9 @@ int solve_command(std::span<const std::string_view> args, std::ostream& out, std
       band = solver::BandOptions{};
       band->lo = *lo;
       band->hi = *hi;
+    } else if (a == "--at-least") {
+      if (!(at_least = number()) || *at_least < 1 || *at_least > 40)
+        return bad(err, "--at-least needs a number 1-40");
     } else if (a == "--fewest-each") {
       fewest_each = true;
     } else if (a == "--threads") {
@@ -162,10 +169,14 @@ int solve_command(std::span<const std::string_view> args, std::ostream& out, std
   if (!grid && (first_row || order || candy_num || touch))
     return bad(err, "--first-row, --order, --candy-num and --touch go with --grid");
   if (band && prove) return bad(err, "--band and --prove-none do not go together");
-  if (fewest_each && !band) return bad(err, "--fewest-each goes with --band");
+  if ((fewest_each || at_least) && !band)
+    return bad(err, "--fewest-each and --at-least go with --band");
   if (band && reach != solver::kContactReach) return bad(err, "--band and --reach do not go together");
   if (band && grid && !touch) return bad(err, "--band with --grid needs --touch");
-  if (band) band->fewest_each = fewest_each;
+  if (band) {
+    band->fewest_each = fewest_each;
+    band->at_least = at_least.value_or(0);
+  }
 
   std::vector<Job> jobs;
   if (grid) {

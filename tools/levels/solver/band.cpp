@@ -57,7 +57,7 @@ BandResult check_band(const Board& board, int candy_num, int touch, const BandOp
                       std::span<const Tap> known_play) {
   BandResult result;
   if (!valid_reach(options.lo) || !valid_reach(options.hi) || options.lo > options.hi ||
-      touch < 0 || candy_num < 0)
+      touch < 0 || candy_num < 0 || options.at_least < 0)
     return result;
   result.valid = true;
   const int keep = board.holders() - candy_num;
@@ -128,6 +128,16 @@ BandResult check_band(const Board& board, int candy_num, int touch, const BandOp
       } else {
         c.fewest = shortest;
       }
+    }
+    if (options.at_least > 0) {
+      // The fewest, when known here, settles it; else a proof one tap short.
+      if (c.fewest)
+        c.at_least = *c.fewest >= options.at_least;
+      else if (!c.play.empty() && static_cast<int>(c.play.size()) < options.at_least)
+        c.at_least = false;
+      else if (bound < options.at_least)
+        c.at_least = prove_none(board, candy_num, options.at_least - 1, options.threads, lo);
+      result.at_least = result.at_least && c.at_least;
     }
     result.classes.push_back(std::move(c));
   }

@@ -30,6 +30,10 @@ struct BandOptions {
   // Also the fewest taps at every class (a search at each, cut short when the bound meets the
   // shortest known win). Without it, only whether some play of at most `touch` taps wins.
   bool fewest_each = false;
+  // Also prove at every class that no play of fewer taps than this wins (0: nothing to prove): with
+  // a win within `touch` found there, the fewest lies in [at_least, touch] over the whole band, at
+  // the cost of a proof one tap short of at_least, far less than the fewest at every class.
+  int at_least = 0;
   int threads = 1;  // for the searches: boards are better run side by side (check_bands)
 };
 
@@ -39,11 +43,13 @@ struct ReachClass {
   std::optional<int> fewest;
   std::vector<Tap> play;  // a play of at most touch taps that wins here; empty when none
   bool searched = false;  // found by a search (false: a known play won, or none was needed)
+  bool at_least = true;   // no play of fewer than BandOptions::at_least taps wins here
 };
 
 struct BandResult {
   bool valid = false;           // lo and hi valid reaches, lo <= hi, touch >= 0
   bool won_everywhere = false;  // at every reach of the band some play of at most touch taps wins
+  bool at_least = true;         // every class's at_least holds
   std::vector<ReachClass> classes;  // in order of reach
   // With fewest_each: the least and the most of the classes' fewest (nothing unless won
   // everywhere).
