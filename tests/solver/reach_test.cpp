@@ -136,12 +136,20 @@ TEST(Band, ClassesOfTwoHoldersFollowTheirDistance) {
             (std::vector<std::pair<int, int>>{{18, 67}}));
 }
 
+// The two boards of FewestAtReach, from row 1, and the band of each with its fewest at each class.
+constexpr const char* kFewestMoves[] = {"...../....2/22114/.321.", "..12./2.21./3.213/.2..1"};
+
+solver::BandResult fewest_each_class(const Board& b) {
+  solver::BandOptions options;
+  options.fewest_each = true;
+  return solver::check_band(b, b.holders(), 8, options);
+}
+
 TEST(Band, FewestOfEachClassIsTheFewestAtEveryReachInIt) {
-  for (const char* text : {"...../....2/22114/.321.", "..12./2.21./3.213/.2..1"}) {
+  for (const char* text : kFewestMoves) {
     Board b = grid(text, 1);
-    solver::BandOptions options;
-    options.fewest_each = true;
-    solver::BandResult r = solver::check_band(b, b.holders(), 8, options);
+    const solver::BandOptions options;
+    solver::BandResult r = fewest_each_class(b);
     ASSERT_TRUE(r.valid);
     EXPECT_TRUE(r.won_everywhere);
     int next = options.lo;
@@ -163,11 +171,9 @@ TEST(Band, FewestOfEachClassIsTheFewestAtEveryReachInIt) {
 }
 
 TEST(Band, AtLeastHoldsExactlyWhereTheFewestReachesIt) {
-  for (const char* text : {"...../....2/22114/.321.", "..12./2.21./3.213/.2..1"}) {
+  for (const char* text : kFewestMoves) {
     Board b = grid(text, 1);
-    solver::BandOptions each;
-    each.fewest_each = true;
-    solver::BandResult fewest = solver::check_band(b, b.holders(), 8, each);
+    solver::BandResult fewest = fewest_each_class(b);
     ASSERT_TRUE(fewest.min_fewest.has_value());
     for (int k : {*fewest.min_fewest, *fewest.max_fewest}) {
       solver::BandOptions options;
