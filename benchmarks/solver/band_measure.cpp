@@ -58,9 +58,10 @@ void print_band(const char* what, const std::vector<solver::BandResult>& results
       searched += c.searched ? 1 : 0;
     }
   }
-  std::printf("band 18-67 of %zu boards, %s: %.2f s (won at every reach: %d; classes %d, "
-              "searched %d)\n",
-              results.size(), what, time, won, classes, searched);
+  std::printf(
+      "band 18-67 of %zu boards, %s: %.2f s (won at every reach: %d; classes %d, "
+      "searched %d)\n",
+      results.size(), what, time, won, classes, searched);
 }
 
 }  // namespace
@@ -111,12 +112,13 @@ int main(int argc, char** argv) {
   start = Clock::now();
   std::vector<solver::RandomShare> shares(boards.size());
   solver::for_each_index(boards.size(), threads, [&](std::size_t i) {
-    shares[i] = solver::random_play_win_share(boards[i], boards[i].holders(),
-                                              *fewest[i].fewest + 2, 3000, i);
+    shares[i] = solver::random_play_win_share(boards[i], boards[i].holders(), *fewest[i].fewest + 2,
+                                              3000, i);
   });
   double mean = 0;
   for (const solver::RandomShare& s : shares) mean += s.share();
-  std::printf("3000 random plays of %zu boards (touch = fewest + 2): %.2f s (mean share won %.3f)\n",
-              boards.size(), seconds_since(start), mean / static_cast<double>(boards.size()));
+  std::printf(
+      "3000 random plays of %zu boards (touch = fewest + 2): %.2f s (mean share won %.3f)\n",
+      boards.size(), seconds_since(start), mean / static_cast<double>(boards.size()));
   return 0;
 }

@@ -212,10 +212,9 @@ TEST(Band, WonEverywhereOnlyWhenEveryClassIsWonWithinTouch) {
 TEST(Band, ShownLevelsAreWonWithinTheirTapsOverTheBand) {
   std::vector<solver::BandJob> jobs;
   std::vector<int> numbers;
-  for (int level : {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  27,
-                    40,  57,  100, 101, 116, 122, 125, 132, 137, 143, 151, 166, 181,
-                    199, 200, 201, 217, 225, 234, 261, 289, 293, 301, 302, 308, 311,
-                    323, 363, 379, 400}) {
+  for (int level : {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  27,  40,  57,
+                    100, 101, 116, 122, 125, 132, 137, 143, 151, 166, 181, 199, 200, 201, 217,
+                    225, 234, 261, 289, 293, 301, 302, 308, 311, 323, 363, 379, 400}) {
     const levels::LevelLayout* record = levels::find_record(level);
     EXPECT_TRUE(record && record->candy_num && record->touch) << "level " << level;
     if (!record || !record->candy_num || !record->touch) continue;

@@ -63,27 +63,27 @@ TEST(SolveCommand, ReachChangesTheFewest) {
   Outcome r = run({"--grid", "...../....2/22114/.321.", "--first-row", "1", "--reach", "18"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("{\"level\":null,\"fewest\":5,", 0), 0u) << r.out;
-  r = run({"--grid", "...../....2/22114/.321.", "--first-row", "1", "--reach", "18",
-           "--prove-none", "4"});
+  r = run({"--grid", "...../....2/22114/.321.", "--first-row", "1", "--reach", "18", "--prove-none",
+           "4"});
   EXPECT_EQ(r.out, "{\"level\":null,\"prove_none\":4,\"holds\":true}\n");
 }
 
 TEST(SolveCommand, BandGivesEachClassOfReaches) {
   // Two little holders 95 pixels apart: the classes change where the reach ends in 5.
-  Outcome r = run({"--grid", "11...", "--first-row", "3", "--band", "18-30", "--touch", "2",
-                   "--fewest-each"});
+  Outcome r = run(
+      {"--grid", "11...", "--first-row", "3", "--band", "18-30", "--touch", "2", "--fewest-each"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "{\"level\":null,\"band\":[18,30],\"touch\":2,\"won\":true,"
             "\"classes\":[[18,25,1],[26,30,1]],\"min\":1,\"max\":1}\n");
-  r = run({"--grid", "11...", "--first-row", "3", "--band", "18-30", "--touch", "2",
-           "--at-least", "2"});
+  r = run({"--grid", "11...", "--first-row", "3", "--band", "18-30", "--touch", "2", "--at-least",
+           "2"});
   EXPECT_EQ(r.out,
             "{\"level\":null,\"band\":[18,30],\"touch\":2,\"won\":true,"
             "\"classes\":[[18,25,1],[26,30,1]],\"at_least\":2,\"holds\":false}\n");
   // With too few taps at some reaches the band is lost there.
-  r = run({"--grid", "...../....2/22114/.321.", "--first-row", "1", "--band", "18-20", "--touch",
-           "4"});
+  r = run(
+      {"--grid", "...../....2/22114/.321.", "--first-row", "1", "--band", "18-20", "--touch", "4"});
   EXPECT_EQ(r.out,
             "{\"level\":null,\"band\":[18,20],\"touch\":4,\"won\":false,"
             "\"classes\":[[18,18,null],[19,20,4]]}\n");
@@ -149,8 +149,8 @@ TEST(RulesCommand, PrintsTheConstants) {
   r = run({"--reach", "67"}, true);
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("\"contact_reach\":67"), std::string::npos);
-  for (std::vector<std::string> bad : {std::vector<std::string>{"--reach"},
-                                       {"--reach", "93"}, {"--reach", "18", "x"}})
+  for (std::vector<std::string> bad :
+       {std::vector<std::string>{"--reach"}, {"--reach", "93"}, {"--reach", "18", "x"}})
     EXPECT_EQ(run(bad, true).status, 2);
 }
 

@@ -21,8 +21,7 @@ constexpr std::array kCommands{
             "[--touch K] [--max K] [--prove-none K] [--reach T] "
             "[--band LO-HI [--fewest-each] [--at-least K]] "
             "[--threads N]",
-            "the fewest taps that win, with one winning play, as JSON Lines",
-            solve_command},
+            "the fewest taps that win, with one winning play, as JSON Lines", solve_command},
     Command{"rules", "[--reach T]", "the constants of the board rules as JSON", rules_command},
 };
 

@@ -39,14 +39,14 @@ int rules_command(std::span<const std::string_view> args, std::ostream& out, std
     reach = t;
   }
   out << "{\"columns_x\":" << json_list(kColumnX) << ",\"rows_y\":" << json_list(kRowY)
-            << ",\"room\":[" << kRoomWidth << ',' << kRoomHeight << ']'
-            << ",\"holder_half_box\":" << kHolderHalfBox << ",\"candy_half_box\":" << kCandyHalfBox
-            << ",\"contact_reach\":" << reach << ",\"candy_speed\":" << kCandySpeed
-            << ",\"bounds\":{\"left\":" << -kLeftTopMargin << ",\"top\":" << -kLeftTopMargin
-            << ",\"right\":" << kRoomWidth + kRightBottomMargin
-            << ",\"bottom\":" << kRoomHeight + kRightBottomMargin << ",\"strict\":true}"
-            << ",\"burst_directions\":[0,90,180,270]"
-            << ",\"points\":{\"tap\":" << kTapPoints << ",\"hit\":" << kHitPoints << "}}\n";
+      << ",\"room\":[" << kRoomWidth << ',' << kRoomHeight << ']'
+      << ",\"holder_half_box\":" << kHolderHalfBox << ",\"candy_half_box\":" << kCandyHalfBox
+      << ",\"contact_reach\":" << reach << ",\"candy_speed\":" << kCandySpeed
+      << ",\"bounds\":{\"left\":" << -kLeftTopMargin << ",\"top\":" << -kLeftTopMargin
+      << ",\"right\":" << kRoomWidth + kRightBottomMargin
+      << ",\"bottom\":" << kRoomHeight + kRightBottomMargin << ",\"strict\":true}"
+      << ",\"burst_directions\":[0,90,180,270]"
+      << ",\"points\":{\"tap\":" << kTapPoints << ",\"hit\":" << kHitPoints << "}}\n";
   return 0;
 }
 

@@ -1,6 +1,6 @@
 #include <charconv>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -68,8 +68,8 @@ std::string band_line(const Job& job, const solver::BandOptions& band,
   if (band.at_least > 0)
     out << ",\"at_least\":" << band.at_least << ",\"holds\":" << (r.at_least ? "true" : "false");
   if (band.fewest_each)
-    out << ",\"min\":" << optional_number(r.min_fewest) << ",\"max\":"
-        << optional_number(r.max_fewest);
+    out << ",\"min\":" << optional_number(r.min_fewest)
+        << ",\"max\":" << optional_number(r.max_fewest);
   out << "}\n";
   return out.str();
 }
@@ -122,7 +122,8 @@ int solve_command(std::span<const std::string_view> args, std::ostream& out, std
       if (!m || *m < 0 || *m > 40) return bad(err, "--max needs a number 0-40");
       max_taps = *m;
     } else if (a == "--touch") {
-      if (!(touch = number()) || *touch < 0 || *touch > 40) return bad(err, "--touch needs a number 0-40");
+      if (!(touch = number()) || *touch < 0 || *touch > 40)
+        return bad(err, "--touch needs a number 0-40");
     } else if (a == "--reach") {
       auto t = number();
       if (!t || !solver::valid_reach(*t))
@@ -132,8 +133,10 @@ int solve_command(std::span<const std::string_view> args, std::ostream& out, std
     } else if (a == "--band") {
       auto v = value();
       std::size_t dash = v ? v->find('-') : std::string::npos;
-      auto lo = dash == std::string::npos ? std::nullopt : to_int(std::string_view(*v).substr(0, dash));
-      auto hi = dash == std::string::npos ? std::nullopt : to_int(std::string_view(*v).substr(dash + 1));
+      auto lo =
+          dash == std::string::npos ? std::nullopt : to_int(std::string_view(*v).substr(0, dash));
+      auto hi =
+          dash == std::string::npos ? std::nullopt : to_int(std::string_view(*v).substr(dash + 1));
       if (!lo || !hi || !solver::valid_reach(*lo) || !solver::valid_reach(*hi) || *lo > *hi)
         return bad(err, "--band needs reaches LO-HI within " + std::to_string(solver::kMinReach) +
                             "-" + std::to_string(solver::kMaxReach));
@@ -171,7 +174,8 @@ int solve_command(std::span<const std::string_view> args, std::ostream& out, std
   if (band && prove) return bad(err, "--band and --prove-none do not go together");
   if ((fewest_each || at_least) && !band)
     return bad(err, "--fewest-each and --at-least go with --band");
-  if (band && reach != solver::kContactReach) return bad(err, "--band and --reach do not go together");
+  if (band && reach != solver::kContactReach)
+    return bad(err, "--band and --reach do not go together");
   if (band && grid && !touch) return bad(err, "--band with --grid needs --touch");
   if (band) {
     band->fewest_each = fewest_each;
@@ -210,8 +214,8 @@ int solve_command(std::span<const std::string_view> args, std::ostream& out, std
         if (!all) return bad(err, "level " + std::to_string(level) + " has no board to solve");
         continue;
       }
-      jobs.push_back({level, solver::board_from_pieces(record->pieces), *record->candy_num,
-                      record->touch});
+      jobs.push_back(
+          {level, solver::board_from_pieces(record->pieces), *record->candy_num, record->touch});
     }
   }
 

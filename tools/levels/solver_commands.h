@@ -16,9 +16,9 @@ namespace levels_tool {
 // class of reaches that play alike: {"level":N,"band":[LO,HI],"touch":K,"won":B,
 // "classes":[[lo,hi,taps],...]}, taps the length of a winning play found (null: none); with
 // `--fewest-each` taps is each class's fewest, and "min" and "max" follow; `--at-least K` adds
-// "at_least":K,"holds":B, whether no play of fewer than K taps wins at any reach of the band. Several levels are
-// solved side by side on `--threads N` threads (every core unless told), each on one; a single
-// board's search uses them all. Bad input: one line on `err`, exit status 2.
+// "at_least":K,"holds":B, whether no play of fewer than K taps wins at any reach of the band.
+// Several levels are solved side by side on `--threads N` threads (every core unless told), each
+// on one; a single board's search uses them all. Bad input: one line on `err`, exit status 2.
 int solve_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // `rules [--reach T]`: the board rules' constants as one JSON object, at contact reach T.

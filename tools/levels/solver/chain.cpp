@@ -194,8 +194,7 @@ int phases_to_reach(int from, int to, int reach) {
   return 0;
 }
 
-Play::Play(const Board& board, int candy_num, int touch, int reach)
-    : board_(board), reach_(reach) {
+Play::Play(const Board& board, int candy_num, int touch, int reach) : board_(board), reach_(reach) {
   counters_.bursts_needed = candy_num;
   counters_.taps_left = touch;
   monitor();
