@@ -208,13 +208,14 @@ TEST(Band, WonEverywhereOnlyWhenEveryClassIsWonWithinTouch) {
 }
 
 // The boards the level content shows are all won within their taps over the band; the content
-// made from them is the level tool's verify to check.
+// made from them is the level tool's verify to check, and so is 308, left out here: its search at
+// the game's reach alone takes a second, twenty under the sanitizers (its band: docs/solver.md).
 TEST(Band, ShownLevelsAreWonWithinTheirTapsOverTheBand) {
   std::vector<solver::BandJob> jobs;
   std::vector<int> numbers;
   for (int level : {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  27,  40,  57,
                     100, 101, 116, 122, 125, 132, 137, 143, 151, 166, 181, 199, 200, 201, 217,
-                    225, 234, 261, 289, 293, 301, 302, 308, 311, 323, 363, 379, 400}) {
+                    225, 234, 261, 289, 293, 301, 302, 311, 323, 363, 379, 400}) {
     const levels::LevelLayout* record = levels::find_record(level);
     EXPECT_TRUE(record && record->candy_num && record->touch) << "level " << level;
     if (!record || !record->candy_num || !record->touch) continue;

@@ -95,9 +95,9 @@ BandResult check_band(const Board& board, int candy_num, int touch, const BandOp
     if (!options.fewest_each) {
       if (!shortest) {
         c.searched = true;
-        // The deepening of solve, not one search at the whole budget: on boards whose wins are
-        // few, a search at a large budget wanders through long plays far longer than the proofs
-        // that short ones lose take.
+        // The deepening of solve, not one search at the whole budget: on boards with few wins a
+        // search at the whole budget takes far longer than proving the shorter budgets lost
+        // (level 379: 4.8 s against 19 ms).
         SolveOptions search;
         search.max_taps = touch;
         search.threads = options.threads;

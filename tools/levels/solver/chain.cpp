@@ -1,7 +1,6 @@
 #include "tools/levels/solver/chain.h"
 
 #include <algorithm>
-#include <cassert>
 #include <vector>
 
 namespace solver {
@@ -163,7 +162,6 @@ struct Chain {
 }  // namespace
 
 TapResult play_tap_at(Board& board, int cell, int reach) {
-  assert(valid_reach(reach));
   if (cell < 0 || cell >= kCells || !valid_reach(reach)) return {};
   Chain chain(board, arrivals(reach));
   int s = board.size[cell];
