@@ -58,6 +58,45 @@ TEST(SolveCommand, ARangeGivesOneLinePerLevel) {
             "{\"level\":2,\"fewest\":1,\"sequence\":[[2,4]]}\n");
 }
 
+TEST(SolveCommand, ReachChangesTheFewest) {
+  // The fewest of this board is 4 at the game's reach and 5 at 18 (see reach_test.cpp).
+  Outcome r = run({"--grid", "...../....2/22114/.321.", "--first-row", "1", "--reach", "18"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("{\"level\":null,\"fewest\":5,", 0), 0u) << r.out;
+  r = run({"--grid", "...../....2/22114/.321.", "--first-row", "1", "--reach", "18", "--prove-none",
+           "4"});
+  EXPECT_EQ(r.out, "{\"level\":null,\"prove_none\":4,\"holds\":true}\n");
+}
+
+TEST(SolveCommand, BandGivesEachClassOfReaches) {
+  // Two little holders 95 pixels apart: the classes change where the reach ends in 5.
+  Outcome r = run(
+      {"--grid", "11...", "--first-row", "3", "--band", "18-30", "--touch", "2", "--fewest-each"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "{\"level\":null,\"band\":[18,30],\"touch\":2,\"won\":true,"
+            "\"classes\":[[18,25,1],[26,30,1]],\"min\":1,\"max\":1}\n");
+  r = run({"--grid", "11...", "--first-row", "3", "--band", "18-30", "--touch", "2", "--at-least",
+           "2"});
+  EXPECT_EQ(r.out,
+            "{\"level\":null,\"band\":[18,30],\"touch\":2,\"won\":true,"
+            "\"classes\":[[18,25,1],[26,30,1]],\"at_least\":2,\"holds\":false}\n");
+  // With too few taps at some reaches the band is lost there.
+  r = run(
+      {"--grid", "...../....2/22114/.321.", "--first-row", "1", "--band", "18-20", "--touch", "4"});
+  EXPECT_EQ(r.out,
+            "{\"level\":null,\"band\":[18,20],\"touch\":4,\"won\":false,"
+            "\"classes\":[[18,18,null],[19,20,4]]}\n");
+}
+
+TEST(SolveCommand, LevelsSideBySideGiveTheSameLinesAsOneByOne) {
+  Outcome many = run({"1-12", "--threads", "4"});
+  Outcome one = run({"1-12", "--threads", "1"});
+  EXPECT_EQ(many.status, 0) << many.err;
+  EXPECT_FALSE(many.out.empty());
+  EXPECT_EQ(many.out, one.out);
+}
+
 TEST(SolveCommand, BadInputIsOneLineAndStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {},
@@ -74,6 +113,20 @@ TEST(SolveCommand, BadInputIsOneLineAndStatusTwo) {
       {"2", "--max", "x"},
       {"2", "--first-row", "1"},
       {"2", "--bogus"},
+      {"2", "--reach", "5"},
+      {"2", "--reach", "93"},
+      {"2", "--reach", "x"},
+      {"2", "--band", "17"},
+      {"2", "--band", "30-20"},
+      {"2", "--band", "5-30"},
+      {"2", "--band", "18-67", "--reach", "30"},
+      {"2", "--band", "18-67", "--prove-none", "3"},
+      {"2", "--fewest-each"},
+      {"2", "--at-least", "2"},
+      {"2", "--band", "18-67", "--at-least", "0"},
+      {"2", "--touch", "3"},
+      {"--grid", "11...", "--first-row", "3", "--band", "18-67"},
+      {"2", "--threads", "0"},
   };
   for (const auto& args : cases) {
     Outcome r = run(args);
@@ -93,6 +146,12 @@ TEST(RulesCommand, PrintsTheConstants) {
   EXPECT_NE(r.out.find("\"contact_reach\":40"), std::string::npos);
   EXPECT_NE(r.out.find("\"right\":530"), std::string::npos);
   EXPECT_EQ(run({"extra"}, true).status, 2);
+  r = run({"--reach", "67"}, true);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("\"contact_reach\":67"), std::string::npos);
+  for (std::vector<std::string> bad :
+       {std::vector<std::string>{"--reach"}, {"--reach", "93"}, {"--reach", "18", "x"}})
+    EXPECT_EQ(run(bad, true).status, 2);
 }
 
 }  // namespace

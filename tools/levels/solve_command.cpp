@@ -1,12 +1,14 @@
 #include <charconv>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
 #include "levels/records.h"
 #include "tools/levels/shown_text.h"
+#include "tools/levels/solver/band.h"
+#include "tools/levels/solver/parallel.h"
 #include "tools/levels/solver/solve.h"
 #include "tools/levels/solver_commands.h"
 
@@ -33,27 +35,66 @@ struct Job {
   int level = 0;
   solver::Board board;
   int candy_num = 0;
+  std::optional<int> touch;
 };
 
-void print(std::ostream& to, const Job& job, const solver::SolveResult& r) {
+std::string level_field(const Job& job) {
+  return "{\"level\":" + (job.level > 0 ? std::to_string(job.level) : std::string("null"));
+}
+
+std::string optional_number(const std::optional<int>& n) {
+  return n ? std::to_string(*n) : std::string("null");
+}
+
+// {"level":N,"band":[LO,HI],"touch":K,"won":B,"classes":[[lo,hi,taps],...]}: taps is the fewest
+// of the class with --fewest-each, else the length of a play found that wins there (null: none
+// within touch); with --at-least K also "at_least":K,"holds":B, whether no play of fewer than K
+// taps wins at any reach of the band; with --fewest-each also "min" and "max" of the fewest over
+// the band.
+std::string band_line(const Job& job, const solver::BandOptions& band,
+                      const solver::BandResult& r) {
   std::ostringstream out;
-  out << "{\"level\":";
-  if (job.level > 0) out << job.level; else out << "null";
-  out << ",\"fewest\":";
+  out << level_field(job) << ",\"band\":[" << band.lo << ',' << band.hi
+      << "],\"touch\":" << *job.touch << ",\"won\":" << (r.won_everywhere ? "true" : "false")
+      << ",\"classes\":[";
+  for (std::size_t i = 0; i < r.classes.size(); ++i) {
+    const solver::ReachClass& c = r.classes[i];
+    std::optional<int> taps = c.fewest;
+    if (!band.fewest_each && (!c.play.empty() || job.candy_num == 0))
+      taps = static_cast<int>(c.play.size());
+    out << (i ? "," : "") << '[' << c.lo << ',' << c.hi << ',' << optional_number(taps) << ']';
+  }
+  out << ']';
+  if (band.at_least > 0)
+    out << ",\"at_least\":" << band.at_least << ",\"holds\":" << (r.at_least ? "true" : "false");
+  if (band.fewest_each)
+    out << ",\"min\":" << optional_number(r.min_fewest)
+        << ",\"max\":" << optional_number(r.max_fewest);
+  out << "}\n";
+  return out.str();
+}
+
+std::string solve_line(const Job& job, const solver::SolveResult& r) {
+  std::ostringstream out;
+  out << level_field(job) << ",\"fewest\":";
   if (r.fewest) out << *r.fewest; else out << "null";
   out << ",\"sequence\":[";
   for (std::size_t i = 0; i < r.sequence.size(); ++i)
     out << (i ? "," : "") << '[' << r.sequence[i].column << ',' << r.sequence[i].row << ']';
   out << "]}\n";
-  to << out.str();
+  return out.str();
 }
 
 }  // namespace
 
 int solve_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   std::optional<std::string> grid, order;
-  std::optional<int> first_row, candy_num, prove;
+  std::optional<int> first_row, candy_num, prove, touch, at_least;
+  std::optional<solver::BandOptions> band;
+  bool fewest_each = false;
   int max_taps = 12;
+  int reach = solver::kContactReach;
+  int threads = 0;
   int from = 0, to = -1;
   bool all = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -80,6 +121,37 @@ int solve_command(std::span<const std::string_view> args, std::ostream& out, std
       auto m = number();
       if (!m || *m < 0 || *m > 40) return bad(err, "--max needs a number 0-40");
       max_taps = *m;
+    } else if (a == "--touch") {
+      if (!(touch = number()) || *touch < 0 || *touch > 40)
+        return bad(err, "--touch needs a number 0-40");
+    } else if (a == "--reach") {
+      auto t = number();
+      if (!t || !solver::valid_reach(*t))
+        return bad(err, "--reach needs a number " + std::to_string(solver::kMinReach) + "-" +
+                            std::to_string(solver::kMaxReach));
+      reach = *t;
+    } else if (a == "--band") {
+      auto v = value();
+      std::size_t dash = v ? v->find('-') : std::string::npos;
+      auto lo =
+          dash == std::string::npos ? std::nullopt : to_int(std::string_view(*v).substr(0, dash));
+      auto hi =
+          dash == std::string::npos ? std::nullopt : to_int(std::string_view(*v).substr(dash + 1));
+      if (!lo || !hi || !solver::valid_reach(*lo) || !solver::valid_reach(*hi) || *lo > *hi)
+        return bad(err, "--band needs reaches LO-HI within " + std::to_string(solver::kMinReach) +
+                            "-" + std::to_string(solver::kMaxReach));
+      band = solver::BandOptions{};
+      band->lo = *lo;
+      band->hi = *hi;
+    } else if (a == "--at-least") {
+      if (!(at_least = number()) || *at_least < 1 || *at_least > 40)
+        return bad(err, "--at-least needs a number 1-40");
+    } else if (a == "--fewest-each") {
+      fewest_each = true;
+    } else if (a == "--threads") {
+      auto n = number();
+      if (!n || *n < 1 || *n > 1024) return bad(err, "--threads needs a number 1-1024");
+      threads = *n;
     } else if (a == "--prove-none") {
       if (!(prove = number()) || *prove < 0 || *prove > 40)
         return bad(err, "--prove-none needs a number 0-40");
@@ -97,8 +169,18 @@ int solve_command(std::span<const std::string_view> args, std::ostream& out, std
   }
   int ways = (all ? 1 : 0) + (grid ? 1 : 0) + (to >= 0 ? 1 : 0);
   if (ways != 1) return bad(err, "give one of: a level, a range A-B, --all, --grid");
-  if (!grid && (first_row || order || candy_num))
-    return bad(err, "--first-row, --order and --candy-num go with --grid");
+  if (!grid && (first_row || order || candy_num || touch))
+    return bad(err, "--first-row, --order, --candy-num and --touch go with --grid");
+  if (band && prove) return bad(err, "--band and --prove-none do not go together");
+  if ((fewest_each || at_least) && !band)
+    return bad(err, "--fewest-each and --at-least go with --band");
+  if (band && reach != solver::kContactReach)
+    return bad(err, "--band and --reach do not go together");
+  if (band && grid && !touch) return bad(err, "--band with --grid needs --touch");
+  if (band) {
+    band->fewest_each = fewest_each;
+    band->at_least = at_least.value_or(0);
+  }
 
   std::vector<Job> jobs;
   if (grid) {
@@ -120,7 +202,7 @@ int solve_command(std::span<const std::string_view> args, std::ostream& out, std
       if ((seen & board->occupied()) != board->occupied())
         return bad(err, "--order does not name every holder of the grid");
     }
-    jobs.push_back({0, *board, candy_num.value_or(board->holders())});
+    jobs.push_back({0, *board, candy_num.value_or(board->holders()), touch});
   } else {
     if (all) {
       from = 1;
@@ -128,26 +210,38 @@ int solve_command(std::span<const std::string_view> args, std::ostream& out, std
     }
     for (int level = from; level <= to; ++level) {
       const levels::LevelLayout* record = levels::find_record(level);
-      if (!record || !record->candy_num) {
+      if (!record || !record->candy_num || (band && !record->touch)) {
         if (!all) return bad(err, "level " + std::to_string(level) + " has no board to solve");
         continue;
       }
-      jobs.push_back({level, solver::board_from_pieces(record->pieces), *record->candy_num});
+      jobs.push_back(
+          {level, solver::board_from_pieces(record->pieces), *record->candy_num, record->touch});
     }
   }
 
-  for (const Job& job : jobs) {
+  // Levels are solved side by side, each on one thread, and printed in order; a single board
+  // gets every thread for its own search. The plays found do not depend on the threads.
+  const int search_threads = jobs.size() > 1 ? 1 : threads;
+  std::vector<std::string> lines(jobs.size());
+  solver::for_each_index(jobs.size(), jobs.size() > 1 ? threads : 1, [&](std::size_t i) {
+    const Job& job = jobs[i];
+    solver::SolveOptions options;
+    options.max_taps = max_taps;
+    options.threads = search_threads;
+    options.reach = reach;
     if (prove) {
-      bool holds = solver::prove_none(job.board, job.candy_num, *prove);
-      out << "{\"level\":" << (job.level > 0 ? std::to_string(job.level) : "null")
-                << ",\"prove_none\":" << *prove << ",\"holds\":" << (holds ? "true" : "false")
-                << "}\n";
+      bool holds = solver::prove_none(job.board, job.candy_num, *prove, search_threads, reach);
+      lines[i] = level_field(job) + ",\"prove_none\":" + std::to_string(*prove) +
+                 ",\"holds\":" + (holds ? "true" : "false") + "}\n";
+    } else if (band) {
+      solver::BandOptions b = *band;
+      b.threads = search_threads;
+      lines[i] = band_line(job, b, solver::check_band(job.board, job.candy_num, *job.touch, b));
     } else {
-      solver::SolveOptions options;
-      options.max_taps = max_taps;
-      print(out, job, solver::solve(job.board, job.candy_num, options));
+      lines[i] = solve_line(job, solver::solve(job.board, job.candy_num, options));
     }
-  }
+  });
+  for (const std::string& line : lines) out << line;
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/levels/solver/chain.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace solver {
 
@@ -9,19 +10,20 @@ namespace {
 // A candy flies along its row or column at a fixed speed, so everything about its flight is known
 // when it is made: after n motion phases it stands 10n pixels from its origin. For each origin
 // cell and direction, `lines` lists the other cells of that row or column in the order the candy
-// passes them, with the number of motion phases after which it first comes within reach of each
-// (the first n with 10n > distance - reach), and the number after which it is past the room's
-// bounds. Only the first frame within reach matters: a cell that is empty then stays empty, since
+// passes them, and the number of motion phases after which it is past the room's bounds. The
+// number of motion phases after which it first comes within reach of each of those cells (the
+// first n with 10n > distance - reach) depends on the reach and is kept apart, one table per
+// reach. Only the first frame within reach matters: a cell that is empty then stays empty, since
 // no holder is ever made on an empty cell.
 struct Line {
   int count = 0;
   std::array<int, kRows - 1> cell{};
-  std::array<int, kRows - 1> reach{};  // motion phases until within reach of cell[i]
-  int leave = 0;                       // motion phases until past the bounds
+  std::array<int, kRows - 1> distance{};  // pixels from the origin to cell[i]
+  int leave = 0;                          // motion phases until past the bounds
 };
 
-constexpr int first_within_reach(int distance) {
-  return (distance - kContactReach) / kCandySpeed + 1;  // distance > reach on this grid
+constexpr int first_within_reach(int distance, int reach) {
+  return (distance - reach) / kCandySpeed + 1;  // distance > reach for every valid reach
 }
 
 constexpr int first_past(int room_pixels_to_go) { return room_pixels_to_go / kCandySpeed + 1; }
@@ -37,9 +39,8 @@ constexpr std::array<Line, kCells * 4> make_lines() {
       int dr = dir == kDown ? 1 : dir == kUp ? -1 : 0;
       for (int cc = c + dc, rr = r + dr; cc >= 0 && cc < kColumns && rr >= 0 && rr < kRows;
            cc += dc, rr += dr) {
-        int distance = dc != 0 ? (kColumnX[cc] - x) * dc : (kRowY[rr] - y) * dr;
         line.cell[line.count] = cell_of(cc, rr);
-        line.reach[line.count] = first_within_reach(distance);
+        line.distance[line.count] = dc != 0 ? (kColumnX[cc] - x) * dc : (kRowY[rr] - y) * dr;
         ++line.count;
       }
       switch (dir) {
@@ -55,21 +56,44 @@ constexpr std::array<Line, kCells * 4> make_lines() {
 
 constexpr std::array<Line, kCells * 4> kLines = make_lines();
 
+// For one reach: for each line, the motion phases until the candy is within reach of cell[i].
+using Arrivals = std::array<std::array<std::uint8_t, kRows - 1>, kCells * 4>;
+
+// The tables of every valid reach, made once (about 100 bytes a line, 75 kB in all) on first use,
+// so a chain at any reach costs what a chain at the game's own does.
+const Arrivals& arrivals(int reach) {
+  static const std::vector<Arrivals> tables = [] {
+    std::vector<Arrivals> out(kMaxReach - kMinReach + 1);
+    for (int t = kMinReach; t <= kMaxReach; ++t)
+      for (std::size_t l = 0; l < kLines.size(); ++l)
+        for (int i = 0; i < kLines[l].count; ++i)
+          out[static_cast<std::size_t>(t - kMinReach)][l][static_cast<std::size_t>(i)] =
+              static_cast<std::uint8_t>(first_within_reach(kLines[l].distance[i], t));
+    return out;
+  }();
+  return tables[static_cast<std::size_t>(reach - kMinReach)];
+}
+
 // The contacts are played as events: each candy has at most one pending event, the frame in which
 // it comes within reach of the next cell on its line that holds a holder. Events wait in a ring of
 // per-frame lists, each kept in creation order of the candies, which is the order the runtime
-// visits them in a contact phase. A candy never waits more than 54 frames for its next cell, so a
-// ring of 64 frames never wraps onto a live list.
+// visits them in a contact phase. A candy never waits more than 58 frames for its next cell (from
+// the top row to the bottom one at the shortest reach), so a ring of 64 frames never wraps onto a
+// live list. Every cell of a line lies beyond the reach at the candy's birth, so an event always
+// falls in a later frame than the one that files it.
 constexpr int kRing = 64;
 constexpr int kMaxCandies = 4 * kCells;
 
-static_assert(first_within_reach(kRowY[kRows - 1] - kRowY[0]) < kRing);
-static_assert(first_within_reach(kColumnX[1] - kColumnX[0]) > 1);
+static_assert(first_within_reach(kRowY[kRows - 1] - kRowY[0], kMinReach) < kRing);
+static_assert(first_within_reach(kRowY[1] - kRowY[0], kMaxReach) >= 1);
+static_assert(kRowY[2] - kRowY[1] > kMaxReach && kColumnX[1] - kColumnX[0] > kMaxReach);
+static_assert(2 * kMinReach > kCandySpeed);
 
 struct Chain {
-  explicit Chain(Board& b) : board(b) { head.fill(-1); }
+  Chain(Board& b, const Arrivals& a) : board(b), reach(a) { head.fill(-1); }
 
   Board& board;
+  const Arrivals& reach;
   TapResult result;
   int candies = 0;
   int pending = 0;
@@ -85,10 +109,11 @@ struct Chain {
   // the motion that takes it past the bounds.
   void schedule(int candy, int from) {
     const Line& line = kLines[line_of[candy]];
+    const auto& phases = reach[line_of[candy]];
     for (int i = from; i < line.count; ++i) {
       if (board.size[line.cell[i]] == 0) continue;
       target[candy] = i;
-      int slot = (birth[candy] + line.reach[i]) & (kRing - 1);
+      int slot = (birth[candy] + phases[i]) & (kRing - 1);
       int* p = &head[slot];
       while (*p != -1 && *p < candy) p = &link[*p];
       link[candy] = *p;
@@ -136,8 +161,9 @@ struct Chain {
 
 }  // namespace
 
-TapResult play_tap_at(Board& board, int cell) {
-  Chain chain(board);
+TapResult play_tap_at(Board& board, int cell, int reach) {
+  if (cell < 0 || cell >= kCells || !valid_reach(reach)) return {};
+  Chain chain(board, arrivals(reach));
   int s = board.size[cell];
   if (s == 0) return chain.result;
   chain.result.accepted = true;
@@ -151,12 +177,22 @@ TapResult play_tap_at(Board& board, int cell) {
   return chain.result;
 }
 
-TapResult play_tap(Board& board, int column, int row) {
+TapResult play_tap(Board& board, int column, int row, int reach) {
   if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return {};
-  return play_tap_at(board, cell_of(column, row));
+  return play_tap_at(board, cell_of(column, row), reach);
 }
 
-Play::Play(const Board& board, int candy_num, int touch) : board_(board) {
+int phases_to_reach(int from, int to, int reach) {
+  if (from < 0 || from >= kCells || to < 0 || to >= kCells || !valid_reach(reach)) return 0;
+  for (int dir = 0; dir < 4; ++dir) {
+    const Line& line = kLines[static_cast<std::size_t>(from * 4 + dir)];
+    for (int i = 0; i < line.count; ++i)
+      if (line.cell[i] == to) return arrivals(reach)[static_cast<std::size_t>(from * 4 + dir)][i];
+  }
+  return 0;
+}
+
+Play::Play(const Board& board, int candy_num, int touch, int reach) : board_(board), reach_(reach) {
   counters_.bursts_needed = candy_num;
   counters_.taps_left = touch;
   monitor();
@@ -165,7 +201,7 @@ Play::Play(const Board& board, int candy_num, int touch) : board_(board) {
 TapResult Play::tap(int column, int row) {
   if (outcome_ != Outcome::playing) return {};
   int before = board_.at(column, row);
-  TapResult r = play_tap(board_, column, row);
+  TapResult r = play_tap(board_, column, row, reach_);
   if (!r.accepted) return r;
   // The tap's own counters: a tap on a medium_obj counts one for the combo before the best-combo
   // test; the combo then starts again from 0 and counts the chain's hits.

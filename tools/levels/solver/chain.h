@@ -26,10 +26,19 @@ struct TapResult {
 // same frame's motion phase; in each contact phase the candies are taken oldest first, each
 // meeting what stands on its cell at that moment; candies made by a burst in a contact phase move
 // first in the next frame; a candy leaves in the step phase once it is past the room's bounds.
-TapResult play_tap(Board& board, int column, int row);
+//
+// `reach` is the contact reach T (a candy meets a holder when |dx| < T and |dy| < T), the game's
+// own unless told; it must be valid_reach (rules.h). With an invalid one nothing happens.
+TapResult play_tap(Board& board, int column, int row, int reach = kContactReach);
 
 // The same by cell number; the solver's entry.
-TapResult play_tap_at(Board& board, int cell);
+TapResult play_tap_at(Board& board, int cell, int reach = kContactReach);
+
+// The motion phases after which a candy made on cell `from` first comes within `reach` of cell
+// `to` of its row or column: the one number of the model that the reach decides. Two reaches that
+// give the same number for every pair of cells holding holders give the same play on that board.
+// 0 when the cells share no line (or either is off the grid, or the reach is not valid).
+int phases_to_reach(int from, int to, int reach);
 
 // The level's counters, as the game keeps them.
 struct Counters {
@@ -50,7 +59,7 @@ enum class Outcome { playing, won, failed, restarted };
 // lays it afresh after a pause. Once decided, taps are refused.
 class Play {
  public:
-  Play(const Board& board, int candy_num, int touch);
+  Play(const Board& board, int candy_num, int touch, int reach = kContactReach);
 
   // A tap on (column, row): refused (accepted false, nothing changes) when the level is decided
   // or no holder stands there.
@@ -59,11 +68,13 @@ class Play {
   const Board& board() const { return board_; }
   const Counters& counters() const { return counters_; }
   Outcome outcome() const { return outcome_; }
+  int reach() const { return reach_; }
 
  private:
   void monitor();
 
   Board board_;
+  int reach_;
   Counters counters_;
   Outcome outcome_ = Outcome::playing;
 };

@@ -27,6 +27,19 @@ inline constexpr int kHolderHalfBox = 30;
 inline constexpr int kCandyHalfBox = 10;
 inline constexpr int kContactReach = kHolderHalfBox + kCandyHalfBox;
 
+// The model can also be asked about another contact reach T (|dx| < T and |dy| < T, still one
+// for every holder size), to see how a board fares whatever the exact shapes. It holds for T from
+// 6 to 92. Below 6 a candy's 10-pixel step could carry it past a holder without ever being within
+// reach. From 93 on, the closest rows (93 pixels apart) would be within reach of a candy moving
+// along its neighbour row, and a candy would meet its neighbour cell as it is made. From 47 on a
+// candy can be within reach of two cells of its line at once (the pitch is at least 93), but the
+// one behind it is then always empty: the candy met that cell first and, had a holder stood there,
+// would have been used up on it; and an empty cell stays empty. So it still meets at most one
+// holder at a time, and the creation order of the holders still plays no part.
+inline constexpr int kMinReach = 6;
+inline constexpr int kMaxReach = 92;
+constexpr bool valid_reach(int reach) { return reach >= kMinReach && reach <= kMaxReach; }
+
 inline constexpr int kCandySpeed = 10;  // pixels per frame
 inline constexpr int kTapPoints = 10;
 inline constexpr int kHitPoints = 15;

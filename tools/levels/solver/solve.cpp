@@ -10,6 +10,7 @@
 
 #include "tools/levels/solver/chain.h"
 #include "tools/levels/solver/lower_bound.h"
+#include "tools/levels/solver/parallel.h"
 
 namespace solver {
 
@@ -129,8 +130,8 @@ struct Worker {
   std::uint64_t chains = 0;
 };
 
-// A share of one holder's blocks (see Search::for_each_block). It stands outside Search so that
-// its member defaults are known where for_each_block's default argument uses them.
+// A share of one holder's blocks (see Search::for_each_block). Kept outside the class: a default
+// argument of a member cannot use the default member initializers of a class nested in it.
 struct Share {
   int first = -1;
   std::uint64_t barred = 0;
@@ -139,8 +140,8 @@ struct Share {
 
 class Search {
  public:
-  Search(const Board& start, int keep, int threads, int max_taps)
-      : start_(start), keep_(keep), threads_(threads), max_taps_(max_taps) {}
+  Search(const Board& start, int keep, int threads, int max_taps, int reach)
+      : start_(start), keep_(keep), threads_(threads), max_taps_(max_taps), reach_(reach) {}
 
   // Every block from `board` that bursts `cell` within `budget` taps, in a fixed order. `visit`
   // gets the board after the chain, the block's taps and the board before its burst; it returns
@@ -173,7 +174,7 @@ class Search {
       Node node = stack.back();
       stack.pop_back();
       Board after = node.board;
-      TapResult r = play_tap_at(after, cell);
+      TapResult r = play_tap_at(after, cell, reach_);
       ++w.chains;
       if ((node.shrunk & ~r.hit_cells) == 0 && visit(after, cost + node.shrinks, node.board))
         return true;
@@ -304,7 +305,7 @@ class Search {
       if (start_.size[cell] > limit) continue;
       Board bare = start_;
       bare.size[cell] = 1;
-      std::uint64_t hits = play_tap_at(bare, cell).hit_cells;
+      std::uint64_t hits = play_tap_at(bare, cell, reach_).hit_cells;
       tasks.push_back({cell, {-1, 0, true}});
       for (std::uint64_t h = hits; h; h &= h - 1) {
         int y = std::countr_zero(h);
@@ -417,12 +418,13 @@ class Search {
   int keep_;
   int threads_;
   int max_taps_;
+  int reach_;
   LossTable table_;
   std::atomic<int> best_item_{INT_MAX};
   std::atomic<std::uint64_t> chains_{0};
 };
 
-std::vector<Tap> taps_of(const std::vector<Block>& blocks, const Board& start) {
+std::vector<Tap> taps_of(const std::vector<Block>& blocks, const Board& start, int reach) {
   std::vector<Tap> taps;
   Board board = start;
   for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) {
@@ -432,14 +434,9 @@ std::vector<Tap> taps_of(const std::vector<Block>& blocks, const Board& start) {
         taps.push_back({column_of(cell), row_of(cell)});
     board = b.before_burst;
     taps.push_back({column_of(b.cell), row_of(b.cell)});
-    play_tap_at(board, b.cell);
+    play_tap_at(board, b.cell, reach);
   }
   return taps;
-}
-
-int thread_count(int asked) {
-  if (asked > 0) return asked;
-  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 }  // namespace
@@ -447,16 +444,16 @@ int thread_count(int asked) {
 SolveResult solve(const Board& board, int candy_num, const SolveOptions& options) {
   SolveResult result;
   int keep = board.holders() - candy_num;
-  if (keep < 0) return result;
+  if (keep < 0 || !valid_reach(options.reach)) return result;
   if (keep == board.holders()) {
     result.fewest = 0;
     return result;
   }
-  Search search(board, keep, thread_count(options.threads), options.max_taps);
+  Search search(board, keep, thread_count(options.threads), options.max_taps, options.reach);
   for (int limit = std::max(1, lower_bound(board, keep)); limit <= options.max_taps; ++limit) {
     std::vector<Block> blocks;
     if (search.round(limit, blocks)) {
-      result.sequence = taps_of(blocks, board);
+      result.sequence = taps_of(blocks, board, options.reach);
       result.fewest = static_cast<int>(result.sequence.size());
       break;
     }
@@ -465,10 +462,12 @@ SolveResult solve(const Board& board, int candy_num, const SolveOptions& options
   return result;
 }
 
-bool prove_none(const Board& board, int candy_num, int taps, int threads) {
+bool prove_none(const Board& board, int candy_num, int taps, int threads, int reach) {
+  if (!valid_reach(reach)) return false;  // nothing is proven about a reach the model has not
   SolveOptions options;
   options.max_taps = taps;
   options.threads = threads;
+  options.reach = reach;
   return !solve(board, candy_num, options).fewest.has_value();
 }
 

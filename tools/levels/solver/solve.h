@@ -17,6 +17,9 @@ struct Tap {
 struct SolveOptions {
   int max_taps = 12;  // search no play longer than this
   int threads = 0;    // 0: every core
+  // The contact reach T the plays are judged by (rules.h): a candy meets a holder when |dx| < T
+  // and |dy| < T, whatever its size. Not valid_reach: no result.
+  int reach = kContactReach;
 };
 
 struct SolveResult {
@@ -41,7 +44,9 @@ struct SolveResult {
 // same whatever the number of threads.
 SolveResult solve(const Board& board, int candy_num, const SolveOptions& options = {});
 
-// True when no play of at most `taps` taps wins.
-bool prove_none(const Board& board, int candy_num, int taps, int threads = 0);
+// True when no play of at most `taps` taps wins (at contact reach `reach`); false for a reach that
+// is not valid, of which nothing is proven.
+bool prove_none(const Board& board, int candy_num, int taps, int threads = 0,
+                int reach = kContactReach);
 
 }  // namespace solver
