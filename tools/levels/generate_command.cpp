@@ -69,6 +69,9 @@ int generate_command(Args args, std::ostream& out, std::ostream& err) {
                               "' holds no level files (run from the repository's root or give "
                               "--levels-dir)");
   options.progress = &err;
+  options.final_check = generator::keeps_band;
+  options.preference = generator::random_win_share;
+  options.candidates = 2;
   std::string error;
   auto records = generator::generate_content(options, error);
   if (!records) {

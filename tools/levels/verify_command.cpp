@@ -5,7 +5,10 @@ namespace levels_tool {
 
 int verify_command(Args args, std::ostream& out, std::ostream& err) {
   if (!args.empty()) return bad_input(err, "'verify' takes no arguments");
-  return verify_records(game_records(), out) == 0 ? kExitOk : kExitFailed;
+  const RecordSource source = game_records();
+  int failures = verify_records(source, out);
+  print_random_play_figures(source, out);
+  return failures == 0 ? kExitOk : kExitFailed;
 }
 
 int verify_records(const RecordSource& source, std::ostream& out) {
@@ -24,10 +27,10 @@ int verify_records(const RecordSource& source, const SolvedLevels& solved, std::
   check_pack_figures(report);
   check_named_levels(report);
   check_distances(report);
-  // The lines about budgets share one table of fewest taps. The checks over the band of contact
-  // reaches and the random-play figures of each pack belong beside check_taps, fed by their own
-  // solved tables.
+  // The lines about budgets share one table of fewest taps; the band of contact reaches searches
+  // on its own, level by level.
   check_taps(report, solved);
+  if (!solved.fewest.empty()) check_reach_band(report);
   out << (report.failures() == 0 ? "all properties hold\n"
                                  : std::to_string(report.failures()) + " properties FAIL\n");
   return report.failures();

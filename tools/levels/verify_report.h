@@ -88,6 +88,18 @@ struct SolvedLevels {
 SolvedLevels solve_levels(const RecordSource& source);
 void check_taps(Report& report, const SolvedLevels& solved);  // budgets against the fewest taps
 
+// The levels whose fewest taps the tables give as a range "by the collision shapes" (directly, or
+// as a range of spare taps against the level's budget): the range as the record's budget makes it.
+struct ShapeRange {
+  int level, low, high;
+};
+std::vector<ShapeRange> ranges_by_shapes(const RecordSource& source);
+
+// Every level of 1-400 won within its taps at every contact reach of the band, and the ranges by
+// the shapes kept over it; then, per pack, the share of random plays that win, as a figure.
+void check_reach_band(Report& report);
+void print_random_play_figures(const RecordSource& source, std::ostream& out);
+
 // Runs every check over `source` and gives the number of properties that fail. The first solves
 // every level itself; the second takes the fewest taps already solved, and the lines about taps
 // skip the levels the table lacks (an empty table: no line about taps judged).

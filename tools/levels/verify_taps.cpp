@@ -362,4 +362,21 @@ void check_taps(Report& report, const SolvedLevels& solved) {
                });
 }
 
+std::vector<ShapeRange> ranges_by_shapes(const RecordSource& source) {
+  std::vector<ShapeRange> out;
+  for (const StatedFewest& s : kStatedFewest)
+    if (s.low != s.high) out.push_back({s.level, s.low, s.high});
+  for (const SpareTable& t : kSpareTables)
+    for (const SpareRow& row : t.rows) {
+      if (row.low == row.high) continue;
+      for (int n : row.levels) {
+        const LevelLayout* r = source.find(n);
+        bool listed = std::any_of(out.begin(), out.end(), [n](const ShapeRange& s) { return s.level == n; });
+        if (r && r->touch && !listed) out.push_back({n, *r->touch - row.high, *r->touch - row.low});
+      }
+    }
+  std::sort(out.begin(), out.end(), [](const ShapeRange& a, const ShapeRange& b) { return a.level < b.level; });
+  return out;
+}
+
 }  // namespace levels_tool

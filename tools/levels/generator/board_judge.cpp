@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "tools/levels/solver/band.h"
+#include "tools/levels/solver/chain.h"
+#include "tools/levels/solver/random_play.h"
 #include "tools/levels/solver/solve.h"
 
 namespace generator {
@@ -49,6 +52,10 @@ Verdict judge(const LevelPlan& plan, const Grid& grid) {
   int f = fewest_taps(grid, plan.candy_num, plan.fewest_high + 1);
   if (f < plan.fewest_low) v.fewest = plan.fewest_low - f;
   if (f > plan.fewest_high) v.fewest = f - plan.fewest_high;
+  if (plan.winning_tap) {
+    solver::Board b = board_of(grid);
+    if (solver::play_tap_at(b, *plan.winning_tap).bursts < plan.candy_num) ++v.fewest;
+  }
   return v;
 }
 
@@ -61,6 +68,25 @@ Verdict judge_with(const LevelPlan& plan, const std::vector<Companion>& companio
     v.fewest += w.fewest;
   }
   return v;
+}
+
+bool keeps_band(const LevelPlan& plan, const Grid& grid) {
+  if (plan.level > kPopcorn.last) return true;  // the band is a statement about levels 1-400
+  solver::BandOptions band;
+  band.lo = kBandLow, band.hi = kBandHigh;
+  if (plan.fewest_is_range) {
+    // Inside the range at every reach: won within its top, and nothing shorter than its bottom.
+    band.at_least = plan.fewest_low;
+    solver::BandResult r = solver::check_band(board_of(grid), plan.candy_num, plan.fewest_high, band);
+    return r.won_everywhere && r.at_least;
+  }
+  return solver::check_band(board_of(grid), plan.candy_num, plan.touch, band).won_everywhere;
+}
+
+double random_win_share(const LevelPlan& plan, const Grid& grid) {
+  return solver::random_play_win_share(board_of(grid), plan.candy_num, plan.touch, 1000,
+                                       static_cast<std::uint64_t>(plan.level))
+      .share();
 }
 
 }  // namespace generator

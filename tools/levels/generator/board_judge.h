@@ -41,4 +41,15 @@ Verdict judge_with(const LevelPlan& plan, const std::vector<Companion>& companio
 // collision shapes"). Empty by default; the generator sets it.
 using FinalCheck = std::function<bool(const LevelPlan& plan, const Grid& grid)>;
 
+// The band of contact reaches over which the level content holds (T = 40 is the game's).
+inline constexpr int kBandLow = 18, kBandHigh = 67;
+
+// The final check of the generator: every reach of the band wins the level within its taps, and a
+// level whose fewest taps are a range "by the collision shapes" keeps inside it at every reach.
+bool keeps_band(const LevelPlan& plan, const Grid& grid);
+
+// The share of 1000 random plays that win (each accepted tap drawn among the holders standing, up
+// to the taps allowed): the lower, the more the board asks of the player.
+double random_win_share(const LevelPlan& plan, const Grid& grid);
+
 }  // namespace generator

@@ -82,7 +82,10 @@ std::optional<Grid> search_board(const LevelPlan& plan, const std::vector<Compan
   int stale = 0;
   for (int step = 0; step < max_steps; ++step) {
     if (now == 0) {
-      if (!final_check || final_check(plan, layout.grid)) return layout.grid;
+      bool passes = !final_check || final_check(plan, layout.grid);
+      for (const Companion& c : companions)
+        passes = passes && (!final_check || final_check(*c.plan, c.make(layout.grid)));
+      if (passes) return layout.grid;
       now = 1;  // keeps the plan but not the final check: search on from here
     }
     if (stale > 300) {

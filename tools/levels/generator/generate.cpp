@@ -133,8 +133,8 @@ struct Run {
     double best_score = 0;
     for (int k = 0; k < std::max(1, options.candidates); ++k) {
       std::uint64_t seed = level_seed(options.seed, plan.level, attempt * 64 + k);
-      std::optional<Grid> g = search_board(plan, companions, options.final_check, seed);
-      if (!g) continue;
+      std::optional<Grid> g = search_board(plan, companions, options.final_check, seed, 4000);
+      if (!g) break;  // a plan this hard is not searched again for a second choice
       if (!options.preference) return g;
       double score = options.preference(plan, *g);
       if (!best || score < best_score) best = g, best_score = score;
@@ -215,7 +215,11 @@ std::optional<std::map<int, levels::LevelLayout>> generate_content(const Generat
     for (std::size_t i = 0; i < todo.size(); ++i)
       if (todo[i]->level >= pack->first && todo[i]->level <= pack->last) mine.push_back(i);
     if (mine.empty()) continue;
-    in_parallel(mine.size(), threads, [&](std::size_t k) { found[mine[k]] = run.search(*todo[mine[k]], 0); });
+    // A plan the first search misses gets two more tries, each from a seed of its own.
+    in_parallel(mine.size(), threads, [&](std::size_t k) {
+      for (int attempt = 0; attempt < 3 && !found[mine[k]]; ++attempt)
+        found[mine[k]] = run.search(*todo[mine[k]], attempt);
+    });
     if (options.progress) {
       double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
       *options.progress << pack->name << ": " << mine.size() << " boards searched, " << s
@@ -233,11 +237,39 @@ std::optional<std::map<int, levels::LevelLayout>> generate_content(const Generat
     r.touch = p.touch;
     records[level] = r;
   };
+  auto trade_counts = [&](LevelPlan& a, LevelPlan& b) {
+    std::swap(a.counts, b.counts);
+    for (LevelPlan* p : {&a, &b})
+      if (auto it = run.derived.find(p->level + 300); it != run.derived.end())
+        it->second.counts = p->counts;
+  };
+  std::set<int> traded;
   for (std::size_t i = 0; i < todo.size(); ++i) {
-    const LevelPlan& p = *todo[i];
+    LevelPlan& p = run.plans.at(todo[i]->level);
     std::optional<Grid> g = found[i];
-    for (int attempt = 1; (!g || run.too_close(p.level, *g)) && attempt < 8; ++attempt)
+    // A level whose pieces were traded away by an earlier one searches here first.
+    if (!g && traded.count(p.level)) g = run.search(p, 3);
+    for (int attempt = 4; g && run.too_close(p.level, *g) && attempt < 8; ++attempt)
       g = run.search(p, attempt);
+    if (!g && options.progress)
+      *options.progress << "level " << p.level << ": no board keeps its plan; trading pieces\n";
+    // A plan no board keeps takes the pieces of a later level with as many holders, which then
+    // searches afresh in its turn.
+    for (std::size_t j = i + 1; j < todo.size() && (!g || run.too_close(p.level, *g)); ++j) {
+      LevelPlan& q = run.plans.at(todo[j]->level);
+      if (!p.tradeable || !q.tradeable || &pack_of(q.level) != &pack_of(p.level) ||
+          q.counts.holders() != p.counts.holders() || q.counts == p.counts)
+        continue;
+      trade_counts(p, q);
+      for (int attempt = 8; (!g || run.too_close(p.level, *g)) && attempt < 10; ++attempt)
+        g = run.search(p, attempt);
+      if (g && !run.too_close(p.level, *g)) {
+        found[j].reset();
+        traded.insert(q.level);
+        break;
+      }
+      trade_counts(p, q);
+    }
     if (!g || run.too_close(p.level, *g)) {
       error = "level " + std::to_string(p.level) + ": no board found that keeps its plan (" +
               std::to_string(p.counts.holders()) + " holders, " + std::to_string(p.touch) +

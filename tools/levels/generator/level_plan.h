@@ -46,6 +46,11 @@ struct LevelPlan {
   int min_mirror_difference = 0;  // cells in which the board differs from its own mirror
   std::vector<std::pair<int, char>> fixed_cells;  // cells whose piece the statements name
   std::optional<Grid> no_obj_mask;                // where the no_obj stand, planned for the pack
+  std::optional<int> winning_tap;  // a cell whose one tap must burst every holder
+
+  // Its counts may be traded with another tradeable level of its pack with as many holders: no
+  // statement names its pieces, so a trade keeps every table and total of the pack.
+  bool tradeable = false;
 
   int spare() const { return touch - fewest_high; }
 };

@@ -96,6 +96,9 @@ PackTargets muffin_targets() {
       if (!sparse && h < 20) cost += 20 - h;
       // Levels 12-21 allow 3 or 4 taps, level 22 is the first with more.
       if (p.level <= 21 && p.touch > 4) cost += p.touch - 4;
+      // One tap seldom reaches the whole of a sparse board (level 31 even leaves column 0
+      // empty): the generated ones are planned with two taps or more to win.
+      if (sparse && p.level != 40 && p.fewest_low < 2) cost += 2 - p.fewest_low;
     }
     // Level 38 shares 23 cells with the sparse level 37, so their holders differ by at most 7
     // (6, to leave the search a choice of cells).
@@ -127,6 +130,10 @@ PackTargets biscuit_targets() {
   t.counts_at[104] = {9, 7, 6, 4, 4};
   // Level 404's first piece, a big_obj at (434,222), is level 104's at (0,1).
   t.fixed_cells_at[104] = {{1 * kColumns + 0, '3'}};
+  // One tap on the little_obj at (1,4) of level 194 bursts all its 26 holders.
+  t.holders_at[194] = 26;
+  t.fixed_cells_at[194] = {{4 * kColumns + 1, '1'}};
+  t.winning_tap_at[194] = 4 * kColumns + 1;
   t.relations.push_back({125, Source::copy_of, 57});
   t.relations.push_back({143, Source::copy_of, 132});
   t.counts_at[107] = {8, 3, 7, 2, 10};
@@ -135,6 +142,7 @@ PackTargets biscuit_targets() {
   pin_touch(t, {116, 123}, 8);
   pin_touch(t, {102, 103, 104, 107}, 4);
   pin_touch(t, {159}, 5);
+  pin_touch(t, {170, 171}, 4);  // one tap wins them, three to spare
   add_spare(t, {141, 164}, {2, 3});
   t.ranged_by_shapes = {141, 164};
   add_spare(t, {111, 136, 149, 159, 170, 171, 180, 181, 198}, {3, 3});
@@ -142,7 +150,9 @@ PackTargets biscuit_targets() {
   t.extra_cost = [](const std::vector<LevelPlan>& plans) {
     int cost = fewest_count_cost(plans, 1, 11) + fewest_count_cost(plans, 2, 51) +
                fewest_count_cost(plans, 3, 20) + fewest_count_cost(plans, 4, 10);
+    const std::set<int> one{115, 119, 125, 151, 166, 168, 185, 194, 170, 171, 181};
     for (const LevelPlan& p : plans) {
+      if (!p.fewest_is_range && (p.fewest_low == 1) != (one.count(p.level) > 0)) ++cost;
       bool five = p.level == 161 || p.level == 169 || p.level == 184;
       bool six = p.level == 116 || p.level == 123;
       if (!p.fewest_is_range && (p.fewest_low == 5) != five) ++cost;

@@ -67,6 +67,7 @@ struct Planner {
       p.level = l;
       p.first_row = t.pack.first_row;
       if (auto it = t.fixed_cells_at.find(l); it != t.fixed_cells_at.end()) p.fixed_cells = it->second;
+      if (auto it = t.winning_tap_at.find(l); it != t.winning_tap_at.end()) p.winning_tap = it->second;
       plans.push_back(p);
     }
     std::size_t n = plans.size();
@@ -245,9 +246,11 @@ struct Planner {
       }
   }
 
+  // The rules broken, weighed far above the preferences left unmet.
+  static constexpr int kRule = 1024;
   int kinds_cost() {
     derive_counts();
-    int cost = 0;
+    int cost = 0, soft = 0;
     auto total_cost = [&](int first, int last, const Counts& want) {
       Counts sum;
       for (const LevelPlan& p : plans)
@@ -271,14 +274,17 @@ struct Planner {
       }
       Range s = sum_of(p.level);
       int sum = p.counts.size_sum();
-      // Bigger holders take more taps: keep a board's mean size near what its fewest taps want
-      // (about 1.8 at one tap, 0.1 more a tap), so that the board search can reach them.
+      // Bigger holders take more taps: a board's mean size should lie near what its fewest taps
+      // want (the pack's mean at the pack's mean fewest taps, 0.1 more a tap, give or take 0.35;
+      // less on a sparse board, whose chains break on its empty cells), so that the board search
+      // can reach them. A preference, not a rule: it weighs less than any rule.
       if ((p.source == Source::generated || p.source == Source::near_twin_of) &&
           !t.size_sum_at.count(p.level)) {
         double h = p.counts.holders();
-        double want = h * (1.8 + 0.1 * p.fewest_high);
+        double want =
+            h * (mean_size + 0.1 * (p.fewest_high - mean_fewest) - 0.04 * std::max(0.0, 24 - h));
         double off = std::abs(sum - want) - 0.35 * h;
-        if (off > 0) cost += static_cast<int>(off + 0.999);
+        if (off > 0) soft += static_cast<int>(off + 0.999);
       }
       if (sum < s.first) cost += s.first - sum;
       if (sum > s.second) cost += sum - s.second;
@@ -292,10 +298,16 @@ struct Planner {
         if (p.twin_distance - moved == 1) ++cost;
       }
     }
-    return cost;
+    return cost * kRule + soft;
   }
 
+  double mean_size = 2, mean_fewest = 3;
+
   bool plan_kinds(std::string& error) {
+    mean_size = static_cast<double>(t.totals.size_sum()) / t.totals.holders();
+    double fewest_sum = 0;
+    for (const LevelPlan& p : plans) fewest_sum += p.fewest_high;
+    mean_fewest = fewest_sum / static_cast<double>(plans.size());
     // Start each free level in proportion to what the totals leave, then settle the totals, the
     // ranges and the sums by moving one holder at a time from one kind to another.
     Counts fixed_sum;
@@ -333,17 +345,39 @@ struct Planner {
       int a = static_cast<int>(rng() % 4), b = static_cast<int>(rng() % 4);
       Counts& c = plans[i].counts;
       if (a == b || kind(c, a) == 0) return std::nullopt;
+      // Half the moves trade back in a second level, which keeps every total: once the totals
+      // hold, only these can bring the boards nearer their preferred sizes.
+      Counts& d = plans[open[rng() % open.size()]].counts;
+      if ((rng() & 1) && &d != &c && kind(d, b) > 0) {
+        --kind(c, a), ++kind(c, b), --kind(d, b), ++kind(d, a);
+        return [&c, &d, a, b] { ++kind(c, a), --kind(c, b), ++kind(d, b), --kind(d, a); };
+      }
       --kind(c, a), ++kind(c, b);
       return [&c, a, b] { ++kind(c, a), --kind(c, b); };
     };
-    int off = settle([&] { return kinds_cost(); }, move, 2000000);
+    // A walk caught where no single move helps is shaken loose by a few free moves, a few times.
+    int off = settle([&] { return kinds_cost(); }, move, 1000000);
+    for (int shake = 0; shake < 8 && off >= kRule; ++shake) {
+      for (int k = 0; k < 50; ++k) move();
+      off = settle([&] { return kinds_cost(); }, move, 500000);
+    }
     derive_counts();
-    if (off > 0) {
+    if (off >= kRule) {
       error = std::string("the totals, ranges and sums of the kinds of the ") + t.pack.name +
-              " pack cannot be met (" + std::to_string(off) + " off)";
+              " pack cannot be met (" + std::to_string(off / kRule) + " off)";
       return false;
     }
-    for (LevelPlan& p : plans) p.candy_num = p.counts.holders();
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+      LevelPlan& p = plans[i];
+      p.candy_num = p.counts.holders();
+      p.tradeable = free_counts[i] && p.source == Source::generated && p.fixed_cells.empty() &&
+                    !t.low_at.count(p.level) && !t.high_at.count(p.level) &&
+                    !t.size_sum_at.count(p.level) && !t.holders_at.count(p.level);
+      for (const auto& s : t.sub_totals)
+        if (p.level < s.first || p.level > s.last) p.tradeable = false;
+      for (const auto& r : t.relations)
+        if (r.from == p.level) p.tradeable = false;
+    }
     return true;
   }
 };
