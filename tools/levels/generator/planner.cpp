@@ -311,12 +311,10 @@ struct Planner {
     // Start each free level in proportion to what the totals leave, then settle the totals, the
     // ranges and the sums by moving one holder at a time from one kind to another.
     Counts fixed_sum;
-    int free_total = 0;
     std::vector<std::size_t> open;
     for (std::size_t i = 0; i < plans.size(); ++i) {
       if (free_counts[i]) {
         open.push_back(i);
-        free_total += plans[i].counts.little;
         continue;
       }
       if (plans[i].source == Source::changed_from) continue;
