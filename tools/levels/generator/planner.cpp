@@ -303,7 +303,35 @@ struct Planner {
 
   double mean_size = 2, mean_fewest = 3;
 
+  // Totals that the per-level ranges cannot reach at all are refused before any search.
+  bool totals_within_ranges(std::string& error) {
+    static constexpr std::array<const char*, 4> kNames{"little_obj", "medium_obj", "big_obj",
+                                                       "verybig_obj"};
+    for (int k = 0; k < 4; ++k) {
+      int least = 0, most = 0;
+      for (std::size_t i = 0; i < plans.size(); ++i) {
+        const LevelPlan& p = plans[i];
+        if (!free_counts[i] && p.source != Source::changed_from) {
+          least += kind(p.counts, k), most += kind(p.counts, k);
+          continue;
+        }
+        int h = holders_of(i);
+        least += std::min(h, kind(low_of(p.level), k));
+        most += std::min(h, kind(high_of(p.level), k));
+      }
+      if (kind(t.totals, k) < least || kind(t.totals, k) > most) {
+        error = std::string("the ") + t.pack.name + " pack's total of " +
+                std::to_string(kind(t.totals, k)) + " " + kNames[static_cast<std::size_t>(k)] +
+                " lies outside the " + std::to_string(least) + "-" + std::to_string(most) +
+                " that its levels' ranges allow (totals cannot be met)";
+        return false;
+      }
+    }
+    return true;
+  }
+
   bool plan_kinds(std::string& error) {
+    if (!totals_within_ranges(error)) return false;
     mean_size = static_cast<double>(t.totals.size_sum()) / t.totals.holders();
     double fewest_sum = 0;
     for (const LevelPlan& p : plans) fewest_sum += p.fewest_high;
