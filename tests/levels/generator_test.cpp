@@ -6,6 +6,7 @@
 #include "levels/grid_text.h"
 #include "levels/level_file.h"
 #include "levels/records.h"
+#include "tools/levels/board_placing.h"
 #include "tools/levels/generator/board_search.h"
 #include "tools/levels/generator/generate.h"
 #include "tools/levels/generator/grid.h"
@@ -24,13 +25,7 @@ std::map<int, generator::Known> hand_written_boards() {
   std::map<int, generator::Known> known;
   for (int l = 1; l <= 400; ++l) {
     if (!generator::hand_written(l)) continue;
-    const levels::LevelLayout* r = levels::find_record(l);
-    generator::Known k;
-    k.grid = generator::grid_of(*r);
-    k.counts = generator::counts_of(*k.grid);
-    k.touch = *r->touch;
-    k.candy_num = *r->candy_num;
-    known[l] = k;
+    known[l] = generator::known_of(*levels::find_record(l));
   }
   return known;
 }
@@ -153,39 +148,80 @@ TEST(BoardSearch, NearTwinDiffersInExactlyItsCells) {
   near.twin_distance = 7;
   auto g = generator::search_near_twin(near, *from, {}, 9);
   ASSERT_TRUE(g);
-  EXPECT_EQ(generator::distance(*g, *from), 7);
+  auto a = levels_tool::place(generator::record_of(*g), levels_tool::Placing::unchanged);
+  auto b = levels_tool::place(generator::record_of(*from), levels_tool::Placing::unchanged);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->cells, b->cells);
+  EXPECT_EQ(levels_tool::cells_apart(*a, *b), 7);
   EXPECT_EQ(generator::counts_of(*g), near.counts);
 }
 
-Grid grid_from(const char* text, int first_row) {
+levels::LevelLayout record_from(const char* text, int first_row) {
   levels::LevelLayout r;
   std::string error;
   r.pieces = *levels::parse_grid(text, first_row, "", error);
-  return generator::grid_of(r);
+  return r;
 }
 
-TEST(Grid, PlacingsAndDistances) {
-  const Grid pie = grid_from("4123#/33422/332#1/12112/#4#2#/13122", 0);
-  const Grid popcorn = grid_from("#4341/1#12#/11#22/33213/3#1##/314#4", 1);
+std::uint64_t row_bits(int row) { return std::uint64_t{0x1f} << (5 * row); }
+
+// The placings the generator keeps its boards apart in, on a Pie board (rows 0-5) and a Popcorn
+// board (rows 1-6).
+TEST(Placings, ShiftsTurnsAndDistancesOfTheGeneratorsBoards) {
+  using levels_tool::Placing;
+  using levels_tool::place;
+  const levels::LevelLayout pie = record_from("4123#/33422/332#1/12112/#4#2#/13122", 0);
+  const levels::LevelLayout popcorn = record_from("#4341/1#12#/11#22/33213/3#1##/314#4", 1);
+  const auto pie_as_is = place(pie, Placing::unchanged);
+  ASSERT_TRUE(pie_as_is);
   // Boards on different rows cannot repeat each other as they stand.
-  EXPECT_FALSE(generator::distance(pie, popcorn));
+  EXPECT_NE(pie_as_is->cells, place(popcorn, Placing::unchanged)->cells);
   // One row lower the Pie board stands where the Popcorn board does.
-  auto lower = generator::placed(pie, generator::Placing::row_lower);
+  auto lower = place(pie, Placing::row_lower);
   ASSERT_TRUE(lower);
-  EXPECT_EQ(generator::first_row_of(*lower), 1);
-  EXPECT_TRUE(generator::distance(*lower, popcorn));
-  // Row 5 cannot go lower than row 6, but one row higher from rows 0-5 leaves the grid.
-  EXPECT_FALSE(generator::placed(pie, generator::Placing::row_higher));
-  // The turn keeps row 0 and moves rows 1-5 to 6-2; the board upside down stays on rows 0-5.
-  auto turned = generator::placed(pie, generator::Placing::turn);
-  EXPECT_EQ(turned->at(0, 0), '4');
-  EXPECT_EQ(turned->at(0, 6), '3');
-  EXPECT_EQ(turned->at(0, 1), '.');
-  auto upside = generator::placed(pie, generator::Placing::upside_down);
-  EXPECT_EQ(generator::first_row_of(*upside), 0);
-  EXPECT_EQ(upside->at(0, 0), '1');
-  EXPECT_EQ(generator::distance(pie, pie), 0);
-  EXPECT_EQ(generator::mirror_difference(grid_from("22222/21212/2#1#2/2#1#2/21212/22222", 1)), 0);
+  EXPECT_EQ(lower->cells, place(popcorn, Placing::unchanged)->cells);
+  EXPECT_EQ(generator::first_row_of(generator::grid_of(popcorn)), 1);
+  // One row higher from rows 0-5 leaves the grid.
+  EXPECT_FALSE(place(pie, Placing::row_higher));
+  // The turn keeps row 0 and moves rows 1-5 to 6-2, leaving row 1 empty; upside down the board
+  // stays on rows 0-5 but is another board.
+  auto turned = place(pie, Placing::turned);
+  ASSERT_TRUE(turned);
+  EXPECT_EQ(turned->cells & row_bits(0), row_bits(0));
+  EXPECT_EQ(turned->cells & row_bits(1), 0u);
+  EXPECT_EQ(turned->cells & row_bits(6), row_bits(6));
+  auto upside = place(pie, Placing::upside_down);
+  ASSERT_TRUE(upside);
+  EXPECT_EQ(upside->cells, pie_as_is->cells);
+  EXPECT_GT(levels_tool::cells_apart(*upside, *pie_as_is), 0);
+  EXPECT_EQ(levels_tool::cells_apart(*pie_as_is, *pie_as_is), 0);
+  // Level 12's board reads the same left to right: its own mirror is 0 cells from it.
+  const levels::LevelLayout twelve = record_from("22222/21212/2#1#2/2#1#2/21212/22222", 1);
+  EXPECT_EQ(levels_tool::cells_apart(*place(twelve, Placing::unchanged),
+                                     *place(twelve, Placing::mirrored)),
+            0);
+}
+
+// The band is the generator's final word on a board: the level must be won within its taps at
+// every reach, and a range stated by the collision shapes kept at every reach.
+TEST(BoardJudge, KeepsTheBandOnlyWhereEveryReachDoes) {
+  const levels::LevelLayout* r = levels::find_record(217);  // 6 or 7 taps, by the shapes
+  LevelPlan p;
+  p.level = 217;
+  p.first_row = 0;
+  p.counts = levels_tool::count_pieces(*r);
+  p.candy_num = *r->candy_num;
+  p.touch = *r->touch;
+  p.fewest_low = 6, p.fewest_high = 7, p.fewest_is_range = true;
+  const Grid g = generator::grid_of(*r);
+  EXPECT_TRUE(generator::keeps_band(p, g));
+  p.fewest_low = 1, p.fewest_high = 5;  // no reach of the band wins it in five
+  EXPECT_FALSE(generator::keeps_band(p, g));
+  p.fewest_is_range = false;
+  p.touch = 5;  // one tap short at every reach
+  EXPECT_FALSE(generator::keeps_band(p, g));
+  p.touch = 9;
+  EXPECT_TRUE(generator::keeps_band(p, g));
 }
 
 TEST(LevelText, RecordsReadBackAsWritten) {

@@ -2,6 +2,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "tools/levels/generator/generate.h"
 #include "tools/levels/solver/band.h"
 #include "tools/levels/solver/parallel.h"
 #include "tools/levels/solver/random_play.h"
@@ -30,28 +31,24 @@ constexpr std::array<Stretch, 4> kStretches{{{"levels 1-100", 1, 100},
                                              {"levels 201-300", 201, 300},
                                              {"levels 301-400", 301, 400}}};
 
-// The boards the level tables show: every record whose board is written by hand rather than
-// generated, the reference for how hard a board is on random play.
-constexpr std::array kShownBoards{1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,
-                                  12,  27,  40,  57,  100, 101, 116, 122, 132, 137, 151,
-                                  166, 181, 199, 200, 201, 217, 225, 234, 261, 289, 293,
-                                  301, 302, 308, 311, 323, 363, 379, 400};
-
-bool shown(int level) {
-  return std::find(kShownBoards.begin(), kShownBoards.end(), level) != kShownBoards.end();
+// A play already known to win the level at the game's reach, so that the band need not search
+// for one again; empty where none is known.
+std::vector<solver::Tap> known_play(const SolvedLevels& solved, int level) {
+  auto it = solved.plays.find(level);
+  return it == solved.plays.end() ? std::vector<solver::Tap>{} : it->second;
 }
 
 }  // namespace
 
-void check_reach_band(Report& report) {
+void check_reach_band(Report& report, const SolvedLevels& solved) {
   for (const Stretch& s : kStretches) {
     std::string property = std::string(s.name) + ": each won within its touch at every contact "
                            "reach " + band_text() + " (one reach for every holder size)";
-    report.whole(property, s.first, s.last, [](const std::vector<const LevelLayout*>& records) {
+    report.whole(property, s.first, s.last, [&](const std::vector<const LevelLayout*>& records) {
       std::vector<solver::BandJob> jobs;
       for (const LevelLayout* r : records)
         jobs.push_back({solver::board_from_pieces(r->pieces), r->candy_num.value_or(0),
-                        r->touch.value_or(0), {}});
+                        r->touch.value_or(0), known_play(solved, r->level_num)});
       solver::BandOptions options;
       options.lo = kBandLow, options.hi = kBandHigh;
       std::vector<solver::BandResult> results = solver::check_bands(jobs, options);
@@ -85,8 +82,9 @@ void check_reach_band(Report& report) {
     solver::BandOptions options;
     options.lo = kBandLow, options.hi = kBandHigh;
     options.at_least = ranges[i].low;
+    const std::vector<solver::Tap> play = known_play(solved, ranges[i].level);
     solver::BandResult b = solver::check_band(solver::board_from_pieces(r->pieces), *r->candy_num,
-                                              ranges[i].high, options);
+                                              ranges[i].high, options, play);
     if (!b.won_everywhere) faults[i] = "more taps than " + std::to_string(ranges[i].high) + " at some reach";
     else if (!b.at_least) faults[i] = "fewer taps than " + std::to_string(ranges[i].low) + " at some reach";
   });
@@ -119,7 +117,7 @@ void print_random_play_figures(const RecordSource& source, std::ostream& out) {
   for (std::size_t i = 0; i < records.size(); ++i) {
     int level = records[i]->level_num;
     Figure& f = figures[static_cast<std::size_t>(std::min(3, (level - 1) / 100))];
-    if (shown(level)) f.shown += share[i], ++f.shown_n;
+    if (generator::hand_written(level)) f.shown += share[i], ++f.shown_n;
     else f.generated += share[i], ++f.generated_n;
   }
   for (std::size_t k = 0; k < figures.size(); ++k) {

@@ -30,7 +30,7 @@ int verify_records(const RecordSource& source, const SolvedLevels& solved, std::
   // The lines about budgets share one table of fewest taps; the band of contact reaches searches
   // on its own, level by level.
   check_taps(report, solved);
-  if (!solved.fewest.empty()) check_reach_band(report);
+  if (!solved.fewest.empty()) check_reach_band(report, solved);
   out << (report.failures() == 0 ? "all properties hold\n"
                                  : std::to_string(report.failures()) + " properties FAIL\n");
   return report.failures();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "levels/level_layout.h"
+#include "tools/levels/solver/solve.h"
 
 namespace levels_tool {
 
@@ -83,6 +84,7 @@ void check_distances(Report& report);       // repeats and distances under mirro
 // where no play within touch wins. Solved once, in parallel, and shared by the lines about taps.
 struct SolvedLevels {
   std::map<int, std::optional<int>> fewest;
+  std::map<int, std::vector<solver::Tap>> plays;  // a winning play of `fewest` taps, where found
   const std::optional<int>* find(int level_num) const;
 };
 SolvedLevels solve_levels(const RecordSource& source);
@@ -96,8 +98,9 @@ struct ShapeRange {
 std::vector<ShapeRange> ranges_by_shapes(const RecordSource& source);
 
 // Every level of 1-400 won within its taps at every contact reach of the band, and the ranges by
-// the shapes kept over it; then, per pack, the share of random plays that win, as a figure.
-void check_reach_band(Report& report);
+// the shapes kept over it, each band first tried with the play `solved` found at the game's
+// reach; then, per pack, the share of random plays that win, as a figure.
+void check_reach_band(Report& report, const SolvedLevels& solved);
 void print_random_play_figures(const RecordSource& source, std::ostream& out);
 
 // Runs every check over `source` and gives the number of properties that fail. The first solves

@@ -1,8 +1,7 @@
 #include <algorithm>
-#include <atomic>
-#include <thread>
 #include <vector>
 
+#include "tools/levels/solver/parallel.h"
 #include "tools/levels/solver/solve.h"
 #include "tools/levels/verify_report.h"
 
@@ -32,22 +31,17 @@ SolvedLevels solve_levels(const RecordSource& source) {
   std::stable_sort(jobs.begin(), jobs.end(),
                    [](const Job& a, const Job& b) { return a.touch > b.touch; });
 
-  std::vector<std::optional<int>> results(jobs.size());
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) {
-      const Job& job = jobs[i];
-      results[i] = solver::solve(job.board, job.candy_num, {job.touch, 1}).fewest;
-    }
-  };
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  std::vector<std::thread> threads;
-  for (unsigned t = 1; t < cores && t < jobs.size(); ++t) threads.emplace_back(work);
-  work();
-  for (std::thread& t : threads) t.join();
+  std::vector<solver::SolveResult> results(jobs.size());
+  solver::for_each_index(jobs.size(), 0, [&](std::size_t i) {
+    const Job& job = jobs[i];
+    results[i] = solver::solve(job.board, job.candy_num, {job.touch, 1});
+  });
 
   SolvedLevels solved;
-  for (std::size_t i = 0; i < jobs.size(); ++i) solved.fewest[jobs[i].level_num] = results[i];
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    solved.fewest[jobs[i].level_num] = results[i].fewest;
+    if (results[i].fewest) solved.plays[jobs[i].level_num] = std::move(results[i].sequence);
+  }
   return solved;
 }
 

@@ -2,20 +2,22 @@
 
 #include <algorithm>
 
+#include "tools/levels/board_placing.h"
 #include "tools/levels/solver/band.h"
 #include "tools/levels/solver/chain.h"
 #include "tools/levels/solver/random_play.h"
 #include "tools/levels/solver/solve.h"
+#include "tools/levels/verify_helpers.h"
 
 namespace generator {
 
 int layout_faults(const LevelPlan& plan, const Grid& grid) {
+  const levels::LevelLayout record = record_of(grid);
   int faults = 0;
-  if (counts_of(grid) != plan.counts) ++faults;
+  if (levels_tool::count_pieces(record) != plan.counts) ++faults;
   for (auto [cell, ch] : plan.fixed_cells) faults += grid.cell[static_cast<std::size_t>(cell)] != ch;
-  int row = no_obj_row(grid), column = no_obj_column(grid);
-  if (row != plan.no_obj_row) ++faults;
-  if (column != plan.no_obj_column) ++faults;
+  if (levels_tool::all_no_obj_row(record) != plan.no_obj_row) ++faults;
+  if (levels_tool::all_no_obj_column(record) != plan.no_obj_column) ++faults;
   for (int r = plan.first_row; r < plan.first_row + kBoardRows; ++r) {
     int n = 0;
     for (int c = 0; c < kColumns; ++c) n += grid.at(c, r) == '#';
@@ -26,11 +28,15 @@ int layout_faults(const LevelPlan& plan, const Grid& grid) {
     for (int r = 0; r < kRows; ++r) n += grid.at(c, r) == '#';
     if (n > plan.max_no_obj_in_column && c != plan.no_obj_column) ++faults;
   }
-  int mirrored = mirror_difference(grid);
-  if (mirrored < plan.min_mirror_difference) ++faults;
+  if (plan.min_mirror_difference > 0) {
+    auto as_is = levels_tool::place(record, levels_tool::Placing::unchanged);
+    auto mirrored = levels_tool::place(record, levels_tool::Placing::mirrored);
+    if (!as_is || !mirrored || levels_tool::cells_apart(*as_is, *mirrored) < plan.min_mirror_difference)
+      ++faults;
+  }
   if (plan.not_symmetric) {
-    if (mirrored == 0) ++faults;
-    if (placed(grid, Placing::upside_down) == grid) ++faults;
+    if (levels_tool::reads_same_left_right(record)) ++faults;
+    if (levels_tool::reads_same_top_bottom(record)) ++faults;
   }
   if (plan.no_obj_mask)
     for (std::size_t i = 0; i < grid.cell.size(); ++i)

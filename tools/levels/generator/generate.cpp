@@ -1,15 +1,16 @@
 #include "tools/levels/generator/generate.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <set>
-#include <thread>
 
 #include "levels/records.h"
+#include "levels/transforms.h"
+#include "tools/levels/board_placing.h"
 #include "tools/levels/generator/board_search.h"
 #include "tools/levels/generator/no_obj_masks.h"
 #include "tools/levels/generator/planner.h"
+#include "tools/levels/solver/parallel.h"
 
 namespace generator {
 
@@ -34,15 +35,6 @@ PackTargets targets_of(const Pack& pack) {
   return popcorn_targets();
 }
 
-Known known_of(const levels::LevelLayout& r) {
-  Known k;
-  k.grid = grid_of(r);
-  k.counts = counts_of(*k.grid);
-  k.touch = r.touch.value_or(0);
-  k.candy_num = r.candy_num.value_or(0);
-  return k;
-}
-
 Grid shifted(const Grid& g, int rows) {
   Grid out;
   for (int r = 0; r < kRows; ++r)
@@ -57,26 +49,10 @@ Grid changed(const Grid& g, const std::vector<std::pair<int, char>>& changes) {
   return out;
 }
 
-// The layout rules that hold for every generated board of a pack, beyond its plan's counts.
-void apply_layout_rules(const Pack& pack, std::vector<LevelPlan>& plans) {
-  for (LevelPlan& p : plans) {
-    if (p.level == 31) p.no_obj_column = 0;  // the Muffin pack's one whole column of no_obj
-    if (pack.first == kBiscuit.first && p.level >= 104) p.min_mirror_difference = 12;
-    if (pack.first == kPie.first) p.not_symmetric = true;
-  }
-}
-
-// Runs `work(i)` for i in [0, n) on `threads` threads.
-template <class Work>
-void in_parallel(std::size_t n, int threads, Work work) {
-  std::atomic<std::size_t> next{0};
-  auto run = [&] {
-    for (std::size_t i = next++; i < n; i = next++) work(i);
-  };
-  std::vector<std::thread> pool;
-  for (int k = 1; k < threads; ++k) pool.emplace_back(run);
-  run();
-  for (std::thread& t : pool) t.join();
+// The board of the level 300 higher: a Biscuit board mirrored, a Pie board turned.
+Grid derived_board(const Grid& g, int level) {
+  levels::LevelLayout r = record_of(g);
+  return grid_of(level < 200 ? levels::mirror_columns(r, level + 300) : levels::turn_rows(r, level + 300));
 }
 
 struct Run {
@@ -84,6 +60,7 @@ struct Run {
   std::map<int, Known> known;
   std::map<int, LevelPlan> plans;
   std::map<int, Grid> boards;  // every board of 1-403 that stands on 30 cells, as it is accepted
+  std::map<int, levels_tool::PackedBoard> packed;  // the same boards, packed for comparison
   // The plans of levels 404-600, which lay a Biscuit board mirrored or a Pie board turned: the
   // same pieces and taps, and a board that is still won within them.
   std::map<int, LevelPlan> derived;
@@ -97,8 +74,8 @@ struct Run {
   std::vector<Companion> companions_of(const LevelPlan& plan) const {
     std::vector<Companion> out;
     if (auto it = derived.find(plan.level + 300); it != derived.end()) {
-      Placing placing = plan.level < 200 ? Placing::mirror : Placing::turn;
-      out.push_back({&it->second, [placing](const Grid& g) { return *placed(g, placing); }});
+      int level = plan.level;
+      out.push_back({&it->second, [level](const Grid& g) { return derived_board(g, level); }});
     }
     for (const auto& [level, p] : plans) {
       if (p.from != plan.level) continue;
@@ -115,16 +92,21 @@ struct Run {
   // The first board of levels 1-403 (but `level` and those related to it) that lies closer
   // than kLeastDistance to `grid` in some placing; 0 when none.
   int too_close(int level, const Grid& grid) const {
-    for (Placing placing : kAllPlacings) {
-      std::optional<Grid> g = placed(grid, placing);
+    const levels::LevelLayout record = record_of(grid);
+    for (levels_tool::Placing placing : levels_tool::kPlacings) {
+      std::optional<levels_tool::PackedBoard> g = levels_tool::place(record, placing);
       if (!g) continue;
-      for (const auto& [other, board] : boards) {
-        if (other == level || related(level, other)) continue;
-        std::optional<int> d = distance(*g, board);
-        if (d && *d < kLeastDistance) return other;
+      for (const auto& [other, board] : packed) {
+        if (other == level || related(level, other) || board.cells != g->cells) continue;
+        if (levels_tool::cells_apart(*g, board) < kLeastDistance) return other;
       }
     }
     return 0;
+  }
+
+  void keep_board(int level, const Grid& grid) {
+    boards[level] = grid;
+    if (auto p = levels_tool::place(record_of(grid), levels_tool::Placing::unchanged)) packed[level] = *p;
   }
 
   std::optional<Grid> search(const LevelPlan& plan, int attempt) const {
@@ -167,7 +149,7 @@ std::optional<std::map<int, levels::LevelLayout>> generate_content(const Generat
     if (l <= 400) records[l] = *r;
     Known k = known_of(*r);
     run.known[l] = k;
-    if (first_row_of(*k.grid)) run.boards[l] = *k.grid;
+    if (first_row_of(*k.grid)) run.keep_board(l, *k.grid);
   }
 
   // The Pie pack first: the Muffin pack's levels 79, 80 and 83 follow three of its boards. When
@@ -181,7 +163,6 @@ std::optional<std::map<int, levels::LevelLayout>> generate_content(const Generat
         targets.relations.push_back({pie, Source::shifted_from, muffin});
     auto plans = plan_pack(targets, run.known, rng, error);
     if (!plans) return std::nullopt;
-    apply_layout_rules(*pack, *plans);
     if (pack->first == kPopcorn.first && !plan_no_obj_masks(*plans, run.known, rng, error))
       return std::nullopt;
     for (const LevelPlan& p : *plans) {
@@ -203,8 +184,6 @@ std::optional<std::map<int, levels::LevelLayout>> generate_content(const Generat
 
   // Search every generated board, all at once; then accept them in level order, searching again
   // (with the next attempt's seed) any that comes too close to a board accepted before it.
-  int threads = options.threads > 0 ? options.threads
-                                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::vector<const LevelPlan*> todo;
   for (const auto& [level, p] : run.plans)
     if (p.source == Source::generated) todo.push_back(&p);
@@ -216,7 +195,7 @@ std::optional<std::map<int, levels::LevelLayout>> generate_content(const Generat
       if (todo[i]->level >= pack->first && todo[i]->level <= pack->last) mine.push_back(i);
     if (mine.empty()) continue;
     // A plan the first search misses gets two more tries, each from a seed of its own.
-    in_parallel(mine.size(), threads, [&](std::size_t k) {
+    solver::for_each_index(mine.size(), options.threads, [&](std::size_t k) {
       for (int attempt = 0; attempt < 3 && !found[mine[k]]; ++attempt)
         found[mine[k]] = run.search(*todo[mine[k]], attempt);
     });
@@ -227,12 +206,11 @@ std::optional<std::map<int, levels::LevelLayout>> generate_content(const Generat
     }
   }
 
-  auto place = [&](int level, const Grid& g) {
-    run.boards[level] = g;
+  auto accept = [&](int level, const Grid& g) {
+    run.keep_board(level, g);
     const LevelPlan& p = run.plans.at(level);
-    levels::LevelLayout r;
+    levels::LevelLayout r = record_of(g);
     r.level_num = level;
-    r.pieces = pieces_in_column_order(g);
     r.candy_num = p.candy_num;
     r.touch = p.touch;
     records[level] = r;
@@ -277,7 +255,7 @@ std::optional<std::map<int, levels::LevelLayout>> generate_content(const Generat
               ")";
       return std::nullopt;
     }
-    place(p.level, *g);
+    accept(p.level, *g);
   }
   // The boards that follow another one.
   for (const auto& [level, p] : run.plans) {
@@ -288,9 +266,9 @@ std::optional<std::map<int, levels::LevelLayout>> generate_content(const Generat
               ", which has no board";
       return std::nullopt;
     }
-    if (p.source == Source::copy_of) place(level, from->second);
-    if (p.source == Source::shifted_from) place(level, shifted(from->second, p.first_row - first_row_of(from->second).value_or(p.first_row)));
-    if (p.source == Source::changed_from) place(level, changed(from->second, p.changes));
+    if (p.source == Source::copy_of) accept(level, from->second);
+    if (p.source == Source::shifted_from) accept(level, shifted(from->second, p.first_row - first_row_of(from->second).value_or(p.first_row)));
+    if (p.source == Source::changed_from) accept(level, changed(from->second, p.changes));
     if (p.source == Source::near_twin_of) {
       std::optional<Grid> g;
       for (int attempt = 0; attempt < 20 && (!g || run.too_close(level, *g)); ++attempt)
@@ -302,7 +280,7 @@ std::optional<std::map<int, levels::LevelLayout>> generate_content(const Generat
                 " and keeps its plan";
         return std::nullopt;
       }
-      place(level, *g);
+      accept(level, *g);
     }
   }
   // A copied record keeps its source's creation order.

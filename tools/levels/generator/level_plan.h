@@ -52,7 +52,6 @@ struct LevelPlan {
   // statement names its pieces, so a trade keeps every table and total of the pack.
   bool tradeable = false;
 
-  int spare() const { return touch - fewest_high; }
 };
 
 // A pack of levels as the statements tell it: a range of level numbers and the rows they fill.

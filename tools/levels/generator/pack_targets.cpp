@@ -81,6 +81,9 @@ PackTargets muffin_targets() {
   t.relations.push_back({38, Source::near_twin_of, 37, 7});
   // Level 31 has a whole column of no_obj, column 0.
   for (int r = 1; r <= 6; ++r) t.fixed_cells_at[31].push_back({cell(0, r), '#'});
+  t.layout = [](LevelPlan& p) {
+    if (p.level == 31) p.no_obj_column = 0;
+  };
   add_spare(t, {41, 93}, {1, 1});
   add_spare(t, {33, 34, 45, 47, 48, 50, 54, 55, 59, 65, 70, 99, 100}, {3, 3});
   add_spare(t, {27}, {2, 4});
@@ -130,6 +133,11 @@ PackTargets biscuit_targets() {
   t.counts_at[104] = {9, 7, 6, 4, 4};
   // Level 404's first piece, a big_obj at (434,222), is level 104's at (0,1).
   t.fixed_cells_at[104] = {{1 * kColumns + 0, '3'}};
+  // Levels 404-499 differ from their sources, 104-199, in 12 to 24 cells: a board here differs
+  // from its own mirror in at least 12.
+  t.layout = [](LevelPlan& p) {
+    if (p.level >= 104) p.min_mirror_difference = 12;
+  };
   // One tap on the little_obj at (1,4) of level 194 bursts all its 26 holders.
   t.holders_at[194] = 26;
   t.fixed_cells_at[194] = {{4 * kColumns + 1, '1'}};
@@ -198,6 +206,8 @@ PackTargets pie_targets() {
   t.counts_at[300] = {8, 3, 7, 5, 7};
   // Level 600's last piece, a no_obj at (434,315), is level 300's at (4,5).
   t.fixed_cells_at[300] = {{5 * kColumns + 4, '#'}};
+  // No board of the pack reads the same left to right or top to bottom.
+  t.layout = [](LevelPlan& p) { p.not_symmetric = true; };
   pin_touch(t, {206, 215, 277}, 3);
   pin_touch(t, {203, 292, 296, 298}, 8);
   pin_touch(t, {268}, 9);

@@ -49,6 +49,9 @@ struct PackTargets {
   // Cells whose piece is named by the statements, or chosen where a relation needs one.
   std::map<int, std::vector<std::pair<int, char>>> fixed_cells_at;
   std::map<int, int> winning_tap_at;  // levels won by one tap on a named cell
+  // The layout rules of the pack's boards beyond their counts (whole rows or columns of no_obj,
+  // symmetry), set on each level's plan.
+  std::function<void(LevelPlan&)> layout;
   // Further rules of the pack on its table of holders, taps and fewest taps, as a cost: 0 when
   // they hold. `plans` are the pack's levels in order.
   std::function<int(const std::vector<LevelPlan>& plans)> extra_cost;

@@ -68,6 +68,7 @@ struct Planner {
       p.first_row = t.pack.first_row;
       if (auto it = t.fixed_cells_at.find(l); it != t.fixed_cells_at.end()) p.fixed_cells = it->second;
       if (auto it = t.winning_tap_at.find(l); it != t.winning_tap_at.end()) p.winning_tap = it->second;
+      if (t.layout) t.layout(p);
       plans.push_back(p);
     }
     std::size_t n = plans.size();
@@ -409,6 +410,15 @@ struct Planner {
 };
 
 }  // namespace
+
+Known known_of(const levels::LevelLayout& record) {
+  Known k;
+  k.grid = grid_of(record);
+  k.counts = counts_of(*k.grid);
+  k.touch = record.touch.value_or(0);
+  k.candy_num = record.candy_num.value_or(0);
+  return k;
+}
 
 std::optional<std::vector<LevelPlan>> plan_pack(const PackTargets& targets,
                                                const std::map<int, Known>& known,

@@ -19,6 +19,9 @@ struct Known {
   std::optional<Grid> grid;  // for kept boards
 };
 
+// A kept board as the planner knows it.
+Known known_of(const levels::LevelLayout& record);
+
 // Plans every level of one pack: holders and taps allowed per level, so that the tables of the
 // pack hold, with the spare taps each level is told; then the pieces of each kind per level, so
 // that the totals and ranges hold. Levels in `known` keep what they have; relations between
