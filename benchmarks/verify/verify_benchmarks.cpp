@@ -5,7 +5,7 @@
 
 #include "levels/records.h"
 #include "levels/transforms.h"
-#include "tools/levels/verify_report.h"
+#include "tools/levels/verify/report.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "levels/records.h"
 #include "tools/levels/commands.h"
-#include "tools/levels/verify_report.h"
+#include "tools/levels/verify/report.h"
 
 namespace {
 

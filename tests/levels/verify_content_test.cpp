@@ -10,7 +10,7 @@
 #include "levels/records.h"
 #include "levels/transforms.h"
 #include "tools/levels/board_placing.h"
-#include "tools/levels/verify_report.h"
+#include "tools/levels/verify/report.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "tools/levels/commands.h"
-#include "tools/levels/verify_report.h"
+#include "tools/levels/verify/report.h"
 
 namespace levels_tool {
 

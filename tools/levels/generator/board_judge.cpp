@@ -7,7 +7,7 @@
 #include "tools/levels/solver/chain.h"
 #include "tools/levels/solver/random_play.h"
 #include "tools/levels/solver/solve.h"
-#include "tools/levels/verify_helpers.h"
+#include "tools/levels/verify/helpers.h"
 
 namespace generator {
 

@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "tools/levels/board_facts.h"
-#include "tools/levels/verify_figures.h"
-#include "tools/levels/verify_helpers.h"
-#include "tools/levels/verify_report.h"
+#include "tools/levels/verify/figures.h"
+#include "tools/levels/verify/helpers.h"
+#include "tools/levels/verify/report.h"
 
 namespace levels_tool {
 

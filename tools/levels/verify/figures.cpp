@@ -1,4 +1,4 @@
-#include "tools/levels/verify_figures.h"
+#include "tools/levels/verify/figures.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include "tools/levels/solver/band.h"
 #include "tools/levels/solver/parallel.h"
 #include "tools/levels/solver/random_play.h"
-#include "tools/levels/verify_report.h"
+#include "tools/levels/verify/report.h"
 
 namespace levels_tool {
 

@@ -6,8 +6,8 @@
 
 #include "tools/levels/board_facts.h"
 #include "tools/levels/solver/chain.h"
-#include "tools/levels/verify_figures.h"
-#include "tools/levels/verify_report.h"
+#include "tools/levels/verify/figures.h"
+#include "tools/levels/verify/report.h"
 
 namespace levels_tool {
 

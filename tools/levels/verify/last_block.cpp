@@ -3,8 +3,8 @@
 
 #include "levels/records.h"
 #include "tools/levels/board_facts.h"
-#include "tools/levels/verify_helpers.h"
-#include "tools/levels/verify_report.h"
+#include "tools/levels/verify/helpers.h"
+#include "tools/levels/verify/report.h"
 
 namespace levels_tool {
 

@@ -1,4 +1,4 @@
-#include "tools/levels/verify_helpers.h"
+#include "tools/levels/verify/helpers.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "tools/levels/verify_report.h"
+#include "tools/levels/verify/report.h"
 
 #include "levels/records.h"
 

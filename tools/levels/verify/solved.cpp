@@ -3,7 +3,7 @@
 
 #include "tools/levels/solver/parallel.h"
 #include "tools/levels/solver/solve.h"
-#include "tools/levels/verify_report.h"
+#include "tools/levels/verify/report.h"
 
 namespace levels_tool {
 

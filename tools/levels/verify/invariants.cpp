@@ -5,8 +5,8 @@
 #include "levels/grid_text.h"
 #include "levels/level_file.h"
 #include "tools/levels/board_facts.h"
-#include "tools/levels/verify_helpers.h"
-#include "tools/levels/verify_report.h"
+#include "tools/levels/verify/helpers.h"
+#include "tools/levels/verify/report.h"
 
 namespace levels_tool {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "tools/levels/board_placing.h"
-#include "tools/levels/verify_figures.h"
-#include "tools/levels/verify_report.h"
+#include "tools/levels/verify/figures.h"
+#include "tools/levels/verify/report.h"
 
 namespace levels_tool {
 
