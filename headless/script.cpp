@@ -86,7 +86,7 @@ bool queue_events(const ScriptLine& action, std::vector<rt::InputEvent>& events)
 
 bool parse_script(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
   std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size())
-                                                          : text);
+                                                         : text);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {

@@ -310,11 +310,14 @@ TEST_F(RulesTest, ABackKeyDownAndUpInOneFrameCountsAsHeldInThatFrame) {
     std::vector<std::string> expected;
   } cases[] = {
       {"alone", {down, up}, {"step", "released", "held", "step", "step"}},
-      {"before a quick tap", {down, up, press, release},
+      {"before a quick tap",
+       {down, up, press, release},
        {"step", "released", "tap", "held", "step", "step"}},
-      {"after a quick tap", {press, release, down, up},
+      {"after a quick tap",
+       {press, release, down, up},
        {"step", "tap", "released", "held", "step", "step"}},
-      {"twice: a frame each", {down, up, down, up},
+      {"twice: a frame each",
+       {down, up, down, up},
        {"step", "released", "held", "step", "released", "held", "step"}},
   };
   for (const Case& c : cases) {
