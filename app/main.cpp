@@ -37,6 +37,10 @@ headless::SessionOptions session_options(const app::Options& o) {
   if (o.data_dir) so.journal_file = (std::filesystem::path(*o.data_dir) / kJournalFile).string();
   so.start_room = o.room;
   so.start_level = o.level;
+  // The player is shown nothing of a save that failed; whoever runs the game is told.
+  so.report_failed_save = [](const std::string& line) {
+    std::cerr << "toffelix: " << line << "\n";
+  };
   return so;
 }
 
@@ -76,7 +80,7 @@ int run_headless(const app::Options& o) {
     session.frames(*o.frames - static_cast<int>(session.world().frame()));
   if (o.screenshot) screenshot(*o.screenshot);
   std::cout << session.state_json() << "\n";
-  return screenshots_ok ? 0 : 1;
+  return screenshots_ok && session.failed_saves().empty() ? 0 : 1;
 }
 
 int run_game(const app::Options& o) {

@@ -117,19 +117,32 @@ std::optional<std::string> DiskFileStore::read(const std::string& name) {
   return std::nullopt;
 }
 
+bool DiskFileStore::fail(const char* why) {
+  last_write_error_ = why;
+  return false;
+}
+
+bool DiskFileStore::fail_with_errno() {
+  return fail(errno != 0 ? std::strerror(errno) : "the write did not go through");
+}
+
 bool DiskFileStore::write(const std::string& name, const std::string& contents) {
-  if (!valid_name(name) || contents.size() > kMaxFileBytes) return false;
-  if (!make_folder(folder_)) return false;
+  if (!valid_name(name)) return fail("not a plain file name");
+  if (contents.size() > kMaxFileBytes) return fail("larger than the largest file kept");
+  if (!make_folder(folder_)) return fail("the folder cannot be made");
+  errno = 0;
 
   const std::filesystem::path target = folder_ / name;
   std::string temp = (folder_ / (temporary_prefix(name) + std::string(kTemporaryX))).string();
   Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
-  if (!fd.ok()) return false;
+  if (!fd.ok()) return fail_with_errno();
   // mkostemp makes the file private to the owner; a saved file is an ordinary readable file.
   bool written =
       ::fchmod(fd.get(), 0644) == 0 && write_all(fd.get(), contents) && ::fsync(fd.get()) == 0;
   written = fd.close() && written;
   if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
+    // The reason before the clean-up's own calls can change errno.
+    fail_with_errno();
     ::unlink(temp.c_str());
     return false;
   }

@@ -29,6 +29,7 @@ class DiskFileStore final : public FileStore {
 
   std::optional<std::string> read(const std::string& name) override;
   bool write(const std::string& name, const std::string& contents) override;
+  std::string last_write_error() const override { return last_write_error_; }
   // Removes the plain files in the folder named as this store's temporary files of `names`
   // are (".NAME.tmp-", then the six letters or digits the system put in place of "XXXXXX"),
   // and those of can_make_files (".toffelix-probe-XXXXXX"), that were last changed at least
@@ -48,7 +49,11 @@ class DiskFileStore final : public FileStore {
   static bool temporary_name_of(const std::string& file_name, const std::string& name);
 
  private:
+  bool fail(const char* why);
+  bool fail_with_errno();
+
   std::filesystem::path folder_;
+  std::string last_write_error_;
 };
 
 }  // namespace rt

@@ -102,6 +102,7 @@ TEST(DiskFileStore, FailedWriteLeavesNoTemporaryFile) {
   // A folder in the file's place: the rename over it fails at the last step.
   fs::create_directory(temp.path() / "blocked.ini");
   EXPECT_FALSE(store.write("blocked.ini", "x"));
+  EXPECT_EQ(store.last_write_error(), "Is a directory");
   EXPECT_EQ(names_in(temp.path()), std::vector<std::string>{"blocked.ini"});
 }
 
@@ -110,6 +111,7 @@ TEST(DiskFileStore, FolderThatCannotBeMadeFailsQuietly) {
   put_file(temp.path() / "plain", "a file, not a folder");
   rt::DiskFileStore store(temp.path() / "plain" / "data");
   EXPECT_FALSE(store.write("toffelix_new.ini", "x"));
+  EXPECT_EQ(store.last_write_error(), "the folder cannot be made");
   EXPECT_EQ(store.read("toffelix_new.ini"), std::nullopt);
 }
 
