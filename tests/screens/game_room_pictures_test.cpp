@@ -145,6 +145,37 @@ TEST_P(TutorialOverlay, ShowsAcrossTheBottomOfTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, TutorialOverlay, ::testing::Values(4, 10));
 
+// Each pack's name stands inside the right half of the display's top bar, between the rule
+// that parts the bar (x 274) and the screen's right edge, 8 pixels clear of both: the
+// longest, "Ice cream pack", is drawn smaller to fit.
+TEST(DisplayTexts, EveryPackNameFitsItsPanel) {
+  sdl_test::TempDir dir;
+  constexpr rt::Rgb kCoral{241, 108, 86};
+  constexpr int kPanelLeft = 274, kPanelRight = 480, kMargin = 8;
+  for (int level : {57, 101, 201, 301, 401, 501}) {
+    SCOPED_TRACE(level);
+    GameRoom room(level);
+    ASSERT_TRUE(room.ok());
+    // The pack name only: the board hidden, so no jar of the top row stands in the way.
+    room.hide_and_redraw(is_holder);
+    const PngPicture shot = room.shot(dir.path() / "pack.png");
+    int left = kWidth, right = -1;
+    for (int y = 106; y < 133; ++y)
+      for (int x = 240; x < kWidth; ++x) {
+        const rt::Rgb c = shot.at(x, y);
+        if (std::abs(c.r - kCoral.r) < 8 && std::abs(c.g - kCoral.g) < 8 &&
+            std::abs(c.b - kCoral.b) < 8) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    ASSERT_GT(right - left, 60) << "no pack name drawn";
+    EXPECT_GE(left, kPanelLeft + kMargin);
+    EXPECT_LE(right, kPanelRight - kMargin);
+    EXPECT_NEAR((left + right) / 2.0, 378, 3);  // still centred where it belongs
+  }
+}
+
 // The display's frame belongs to the display: the game room shows its two bars, and the win
 // and fail screens, which show none of the display's numbers, show the bare background there,
 // on every in-game background. The boxes are the bars' left ends, where no text, pictogram or

@@ -2,19 +2,21 @@
 panels and the end-of-content screen. The game draws every word in its own font, so none of these
 pictures holds text; they leave calm space where the texts go.
 
-The board covers most of an in-game background, so its hill decorations are drawn half
-transparent to stay behind the holders. The in-game display's frame is two pictures of its own,
-drawn by the display itself (so a screen without the display's numbers shows no empty frame): a
-cream bar across y 58-142 (the points and taps left on the left, the level and pack on the right)
-and one across y 762-800 (the combo and the taps made). Small pictograms stand just left of where
-each number begins. The top row of some boards stands on the top bar; the bar lies behind it.
+The game's coral texts stand on dark chocolate (CHOCO), the one kind of ground on which that
+colour reads well: the in-game display's frame is two chocolate bars of its own, drawn by the
+display itself (so a screen without the display's numbers shows no empty frame), one across
+y 57-141 (the points and taps left on the left, the level and pack on the right) and one across
+y 765-800 (the combo and the taps made), each across the whole width. Small pictograms stand just
+left of where each number begins. The top row of some boards stands on the top bar; the bar lies
+behind it. Every in-game background is dipped in chocolate along its top, where the skip button's
+text stands.
 """
 
 from __future__ import annotations
 
 import random
 
-from candy_parts import (CORAL, CREAM, GOLD, INK, LEMON, LILAC, MINT, ORANGE, PINK, SKY, SWEETS,
+from candy_parts import (CHOCO, CORAL, CREAM, GOLD, INK, LEMON, LILAC, MINT, ORANGE, PINK, SKY, SWEETS,
                          WHITE, arrow_shape, burst, cloud_shape, hand, jar, sparkle, star,
                          tap_rings, wrapped_sweet)
 from pieces_art import HOLDERS, _lollipop
@@ -100,11 +102,11 @@ def _pattern(kind, rng: random.Random, dark=False):
     return group(out, opacity=op)
 
 
-def _frosting(colour, depth=34):
+def _frosting(colour, depth=34, seed=7):
     """A dripping icing edge along the top of the screen."""
     d = f"M0,0 L{W},0 L{W},{depth - 14}"
     x = W
-    rng = random.Random(7)
+    rng = random.Random(seed)
     while x > 0:
         w = rng.randint(34, 60)
         drop = rng.randint(4, 24)
@@ -117,6 +119,18 @@ def _frosting(colour, depth=34):
     d += " Z"
     return group([path(d, fill=INK, opacity=0.18, transform="translate(0 3)"),
                   path(d, fill=colour)])
+
+
+# The chocolate along the top of the in-game backgrounds is solid down to y 56 at least, so the
+# skip button's text (centred on y 36) stands wholly on it; its drips hang behind the display's
+# top bar. The theme's own icing colour peeps out under it.
+CHOCO_ICING_DEPTH = 70
+
+
+def _choco_icing(theme_colour):
+    return group([_frosting(theme_colour, CHOCO_ICING_DEPTH + 8, seed=8),
+                  _frosting(CHOCO[0], CHOCO_ICING_DEPTH),
+                  path(f"M0,6 L{W},6", stroke=CHOCO[2], stroke_width=3, opacity=0.5)])
 
 
 def _hills(far, near, y_far=640, y_near=700):
@@ -180,14 +194,26 @@ GUI_TOP_Y, GUI_TOP_H = 52, 96
 GUI_BOTTOM_Y, GUI_BOTTOM_H = 756, 44
 
 
+def _choco_bar(svg: Svg, y, h):
+    """A chocolate bar across the whole screen, its rounded ends just off it: a soft shadow, the
+    bar with a light rim, and a faint sheen along its top."""
+    return group([
+        rect(-10, y + 4, W + 20, h, 20, fill=INK, opacity=0.3),
+        rect(-10, y, W + 20, h, 20, fill=svg.linear(0, y, 0, y + h, [(0, CHOCO[0]), (1, CHOCO[1])]),
+             stroke=PINK[2], stroke_width=3, stroke_opacity=0.75),
+        path(f"M14,{y + 7} L{W - 14},{y + 7}", stroke=WHITE, stroke_width=2, opacity=0.12,
+             stroke_linecap="round"),
+    ])
+
+
 def gui_top(_frame):
     """The display's top bar, with a star before the points and a tapping hand before the taps
     left; a faint rule parts them from the level and pack."""
     svg = Svg(W, GUI_TOP_H)
     svg.add(group([
-        rect(12, 60, W - 24, 84, 22, fill=INK, opacity=0.15),
-        rect(12, 57, W - 24, 84, 22, fill=CREAM, fill_opacity=0.9, stroke=WHITE, stroke_width=3),
-        path("M274,70 L274,128", stroke=INK, stroke_width=2, opacity=0.12, stroke_linecap="round"),
+        _choco_bar(svg, 57, 84),
+        path("M274,70 L274,128", stroke=WHITE, stroke_width=2, opacity=0.18,
+             stroke_linecap="round"),
         star(97, 80, 13),
         group(hand(0, 0, 0.34), transform="translate(186 101)"),
         circle(186, 102, 5, fill="none", stroke=CORAL[0], stroke_width=2),
@@ -199,9 +225,7 @@ def gui_bottom(_frame):
     """The display's bottom bar, with a burst before the combo and a hand before the taps made."""
     svg = Svg(W, GUI_BOTTOM_H)
     svg.add(group([
-        rect(-10, 762, W + 20, 60, 20, fill=INK, opacity=0.15),
-        rect(-10, 765, W + 20, 60, 20, fill=CREAM, fill_opacity=0.9, stroke=WHITE,
-             stroke_width=3),
+        _choco_bar(svg, 765, 60),
         burst(131, 784, 11, colour=LEMON[0]),
         group(hand(0, 0, 0.3), transform="translate(328 770)"),
     ], transform=f"translate(0 {-GUI_BOTTOM_Y})"))
@@ -214,7 +238,7 @@ def background(index):
     svg = Svg(W, H)
     dark = t["pattern"] == "stars"
     svg.add(_sky(svg, *t["sky"]), _pattern(t["pattern"], rng, dark), _hills(*t["hills"]),
-            group(_decorations(t["deco"], rng), opacity=0.5), _frosting(t["frost"]))
+            group(_decorations(t["deco"], rng), opacity=0.5), _choco_icing(t["frost"]))
     return svg
 
 

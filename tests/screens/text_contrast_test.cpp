@@ -1,0 +1,103 @@
+// Every text the game draws reads plainly against what stands behind it: at least 4.5:1 by the
+// contrast ratio of the Web Content Accessibility Guidelines, 3:1 for the titles' large type
+// (font2, 36 pixels bold). Each screen is drawn by the headless renderer as a player sees it,
+// on every in-game background where it has one, and each text is measured alone against the
+// drawn pixels around its glyphs; a stray pixel or two may fall short (a snowflake passing),
+// not more than 3% of them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "game/art/sprites.h"
+#include "game/decorations/hatter.h"
+#include "game/rooms.h"
+#include "headless/session.h"
+#include "tests/screens/text_contrast.h"
+#include "tests/support/screens.h"
+
+namespace {
+
+using screens_test::measure_texts;
+using screens_test::TextContrast;
+
+constexpr double kShareAllowedShort = 0.03;
+
+double required_ratio(const std::string& font) { return font == "font2" ? 3.0 : 4.5; }
+
+// Draws the session's next frame and checks every text in it; `where` names the screen.
+void expect_readable_texts(headless::Session& s, const std::string& where) {
+  sdl::HeadlessRenderer renderer(game::sprites());
+  ASSERT_TRUE(renderer.ok());
+  rt::RecordingCanvas frame;
+  s.frames(1, frame);
+  const std::vector<TextContrast> texts = measure_texts(frame, renderer);
+  ASSERT_FALSE(texts.empty()) << where;
+  double lowest = 21;
+  for (const TextContrast& t : texts) {
+    if (t.text_pixels == 0) continue;  // wholly covered by a picture in front of it
+    const double reached = t.reached_by_all_but(kShareAllowedShort);
+    lowest = std::min(lowest, reached);
+    EXPECT_GE(reached, required_ratio(t.font))
+        << where << ": \"" << t.text << "\" (" << t.font << ") reads at " << reached
+        << ":1 or better over all but 3% of what stands behind it; the worst is "
+        << t.ratios.front() << ":1";
+  }
+  std::printf("%-40s lowest %.2f:1\n", where.c_str(), lowest);
+}
+
+std::unique_ptr<headless::Session> session_at(const char* room, int level = 57) {
+  headless::SessionOptions o;
+  o.start_room = room;
+  o.start_level = level;
+  o.seed = 3;
+  auto s = std::make_unique<headless::Session>(o);
+  s->start();
+  return s;
+}
+
+void show_background(headless::Session& s, int index) {
+  for (rt::Instance* i : s.world().instances_of(game::hatter())) i->fields["i"] = index;
+}
+
+// The measure itself, on figures the guidelines give: black on white is 21:1, a colour on itself
+// 1:1, mid grey (119) on white just passes 4.5:1; the game's coral on white reads at 3:1 only.
+TEST(TextContrast, RatiosFollowTheGuidelines) {
+  using screens_test::contrast_ratio;
+  EXPECT_NEAR(contrast_ratio(rt::kBlack, rt::kWhite), 21.0, 1e-9);
+  EXPECT_NEAR(contrast_ratio({241, 108, 86}, {241, 108, 86}), 1.0, 1e-9);
+  EXPECT_NEAR(contrast_ratio({119, 119, 119}, rt::kWhite), 4.48, 0.01);
+  EXPECT_NEAR(contrast_ratio(rt::kWhite, {241, 108, 86}), 2.99, 0.01);
+}
+
+constexpr int kBackgroundCount = static_cast<int>(std::size(game::kBackgrounds));
+
+// The game room's display over every background, at levels whose top row stands on the top
+// bar (201, 501: the longest pack name), with a tutorial banner (7) and a busy board (57).
+TEST(TextContrast, GameRoomOnEveryBackground) {
+  for (int level : {7, 57, 201, 501}) {
+    auto s = session_at(game::kGameRoom, level);
+    s->frames(10);
+    for (int b = 0; b < kBackgroundCount; ++b) {
+      show_background(*s, b);
+      expect_readable_texts(*s, "level " + std::to_string(level) + " on " + game::kBackgrounds[b]);
+    }
+  }
+}
+
+// The skip button's text, in both its states.
+TEST(TextContrast, SkipButtonOnEveryBackground) {
+  auto s = session_at(game::kGameRoom, 57);
+  s->frames(10);
+  for (int b = 0; b < kBackgroundCount; ++b) {
+    show_background(*s, b);
+    expect_readable_texts(*s, std::string("skip on ") + game::kBackgrounds[b]);
+  }
+  s->tap(96, 36);
+  for (int b = 0; b < kBackgroundCount; ++b) {
+    show_background(*s, b);
+    expect_readable_texts(*s, std::string("fetching ad on ") + game::kBackgrounds[b]);
+  }
+}
+
+}  // namespace
