@@ -20,7 +20,7 @@ constexpr rt::SpriteInfo kSprites[] = {
     {"spr_tutorial2", 1, 480, 136, 0, 0},
     {"spr_tutorial3", 1, 480, 136, 0, 0},
     {"spr_sorry", 1, 480, 800, 0, 0},
-    {"spr_win", 3, 400, 260, 200, 130},
+    {"spr_win", 3, 400, 280, 200, 130},
     {"spr_fail", 1, 400, 260, 200, 130},
     // The in-game display's frame: its top bar drawn at y 52, its bottom bar at y 756.
     {"spr_gui_top", 1, 480, 96, 0, 0},

@@ -70,6 +70,18 @@ TEST(TextContrast, RatiosFollowTheGuidelines) {
   EXPECT_NEAR(contrast_ratio(rt::kWhite, {241, 108, 86}), 2.99, 0.01);
 }
 
+// The win or fail screen entered from level 2, with scores of many digits.
+std::unique_ptr<headless::Session> end_of_level_screen(const char* room) {
+  auto s = session_at(game::kGameRoom, 2);
+  s->frames(2);
+  s->global().points = 12345;
+  s->global().allpoints = 9876543;
+  testing_support::enter(*s, room);
+  s->frames(2);
+  EXPECT_EQ(s->world().room_name(), room);
+  return s;
+}
+
 constexpr int kBackgroundCount = static_cast<int>(std::size(game::kBackgrounds));
 
 // The game room's display over every background, at levels whose top row stands on the top
@@ -98,6 +110,49 @@ TEST(TextContrast, SkipButtonOnEveryBackground) {
     show_background(*s, b);
     expect_readable_texts(*s, std::string("fetching ad on ") + game::kBackgrounds[b]);
   }
+}
+
+TEST(TextContrast, WinAndFailScreensOnEveryBackground) {
+  for (const char* room : {game::kWinRoom, game::kFailRoom}) {
+    auto s = end_of_level_screen(room);
+    for (int b = 0; b < kBackgroundCount; ++b) {
+      show_background(*s, b);
+      expect_readable_texts(*s, std::string(room) + " on " + game::kBackgrounds[b]);
+    }
+  }
+}
+
+// The win screen's score lines stand on the plate of its picture: with the texts left out, all
+// that is drawn around both lines, a few pixels beyond their ink on every side, is the plate's
+// dark chocolate.
+TEST(WinScreen, ItsPlateStandsBehindBothScoreLines) {
+  constexpr int kClear = 6;
+  auto s = end_of_level_screen(game::kWinRoom);
+  sdl::HeadlessRenderer renderer(game::sprites());
+  ASSERT_TRUE(renderer.ok());
+  rt::RecordingCanvas frame;
+  s->frames(1, frame);
+  using Kind = rt::RecordingCanvas::Call::Kind;
+  // The ink of the two lines: drawn alone on the black screen.
+  screens_test::replay(frame, renderer.canvas(), [](std::size_t, const auto& c) {
+    return c.kind == Kind::text && (c.y == 465 || c.y == 495);
+  });
+  int x0 = 480, y0 = 800, x1 = -1, y1 = -1;
+  for (int y = 0; y < 800; ++y)
+    for (int x = 0; x < 480; ++x)
+      if (renderer.pixel(x, y) != rt::kBlack)
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  ASSERT_GT(x1 - x0, 200) << "no score lines drawn";
+  EXPECT_LT(y0, 465 - 5);
+  EXPECT_GT(y1, 495 + 5);
+  screens_test::replay(frame, renderer.canvas(),
+                       [](std::size_t, const auto& c) { return c.kind != Kind::text; });
+  int light = 0;
+  for (int y = y0 - kClear; y <= y1 + kClear; ++y)
+    for (int x = x0 - kClear; x <= x1 + kClear; ++x)
+      light += screens_test::relative_luminance(renderer.pixel(x, y)) > 0.03;
+  EXPECT_EQ(light, 0) << "pixels lighter than the plate around the lines (" << x0 << ", " << y0
+                      << ") to (" << x1 << ", " << y1 << ")";
 }
 
 }  // namespace

@@ -59,9 +59,15 @@ def star_marks(frame):
     return svg
 
 
+# The wide buttons of the win and fail screens carry their label in the game's ink, centred on
+# them: a pale pink body keeps that label at 5.4:1 or better (on the menu's pink it would be
+# 4.2:1).
+LABEL_PINK = ("#ffa3cc", PINK[1], "#ffe3f0")
+
+
 def button(_frame):
     svg = Svg(200, 80)
-    svg.add(candy_button(svg, 4, 4, 192, 72, PINK))
+    svg.add(candy_button(svg, 4, 4, 192, 72, LABEL_PINK))
     return svg
 
 

@@ -288,26 +288,39 @@ def _confetti(rng: random.Random, count, area):
     return group(out)
 
 
-def _panel(svg: Svg, colours, x=8, y=28, w=384, h=226):
+def _panel(svg: Svg, colours, x=8, y=28, w=384, h=226, inset=True):
     main, dark, light = colours
-    return group([
+    parts = [
         rect(x, y + 6, w, h, 34, fill=INK, opacity=0.25),
         rect(x, y, w, h, 34, fill=svg.linear(0, y, 0, y + h, [(0, main), (1, dark)]),
              stroke=INK, stroke_width=4),
         rect(x + 12, y + 12, w - 24, h - 24, 24, fill=CREAM, stroke=INK, stroke_width=2.5),
-        rect(x + 24, y + 100, w - 48, h - 122, 18, fill=light, opacity=0.7),
-        path(f"M{x + 30},{y + 20} L{x + w - 30},{y + 20}", stroke=WHITE, stroke_width=3,
-             stroke_dasharray="10 8", opacity=0.7, stroke_linecap="round"),
-    ])
+    ]
+    if inset:
+        parts.append(rect(x + 24, y + 100, w - 48, h - 122, 18, fill=light, opacity=0.7))
+    parts.append(path(f"M{x + 30},{y + 20} L{x + w - 30},{y + 20}", stroke=WHITE, stroke_width=3,
+                      stroke_dasharray="10 8", opacity=0.7, stroke_linecap="round"))
+    return group(parts)
+
+
+# The win panel stands centred on (240, 400) with its origin at (200, 130), so its picture's
+# y 0 is the screen's y 270. The game draws the two score lines centred on the screen's y 465
+# and 495, about 330 pixels wide at the most: a chocolate plate lies behind both, 13 pixels
+# clear of them above and below.
+WIN_TOP = 270
+SCORE_PLATE = (22, 438 - WIN_TOP, 356, 84)
 
 
 def win_panel(frame):
-    svg = Svg(400, 260)
+    svg = Svg(400, 280)
     rng = random.Random(11)
-    svg.add(_panel(svg, PINK), _confetti(rng, 18, (30, 46, 370, 120)))
-    for i, (x, y, r) in enumerate([(112, 78, 30), (200, 58, 40), (288, 78, 30)]):
+    px, py, pw, ph = SCORE_PLATE
+    svg.add(_panel(svg, PINK, y=20, h=252, inset=False), _confetti(rng, 18, (30, 40, 370, 130)),
+            rect(px, py + 3, pw, ph, 16, fill=INK, opacity=0.25),
+            rect(px, py, pw, ph, 16, fill=CHOCO[0], stroke=CHOCO[2], stroke_width=2.5))
+    for i, (x, y, r) in enumerate([(112, 80, 30), (200, 62, 40), (288, 80, 30)]):
         svg.add(star(x, y, r, filled=i <= frame))
-    svg.add(sparkle(150, 34, 8), sparkle(262, 30, 6), sparkle(340, 112, 7))
+    svg.add(sparkle(150, 30, 8), sparkle(262, 26, 6), sparkle(340, 120, 7))
     return svg
 
 
