@@ -63,6 +63,7 @@ constexpr rt::SpriteInfo kSprites[] = {
     {"ingame9", 1, 480, 800, 0, 0},
     {"ingame10", 1, 480, 800, 0, 0},
     {"bg_menu", 1, 480, 800, 0, 0},
+    {"bg_levels", 1, 480, 800, 0, 0},
 };
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/headless_renderer.h"
 #include "runtime/color.h"
 #include "runtime/recording_canvas.h"
+#include "tests/screens/frame_replay.h"
 
 namespace screens_test {
 
@@ -27,37 +27,6 @@ inline double relative_luminance(rt::Rgb c) {
 inline double contrast_ratio(rt::Rgb a, rt::Rgb b) {
   const double la = relative_luminance(a), lb = relative_luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// A frame drawn by the game into a RecordingCanvas, drawn again into a headless renderer with
-// only the calls that `keep` picks, in their order.
-inline void replay(const rt::RecordingCanvas& frame, rt::Canvas& into,
-                   const std::function<bool(std::size_t, const rt::RecordingCanvas::Call&)>& keep) {
-  using Kind = rt::RecordingCanvas::Call::Kind;
-  into.begin_frame();
-  for (std::size_t i = 0; i < frame.calls.size(); ++i) {
-    const rt::RecordingCanvas::Call& c = frame.calls[i];
-    if (!keep(i, c)) continue;
-    switch (c.kind) {
-      case Kind::sprite:
-        into.sprite(c.name, c.frame, c.x, c.y, c.xscale, c.yscale, c.angle, c.colour, c.alpha);
-        break;
-      case Kind::background:
-        into.background(c.name, c.x, c.y);
-        break;
-      case Kind::text:
-        if (c.outline)
-          into.outlined_text(c.name, c.text, c.x, c.y, c.colour, *c.outline, c.halign, c.valign,
-                             c.max_width);
-        else
-          into.text(c.name, c.text, c.x, c.y, c.colour, c.halign, c.valign);
-        break;
-      case Kind::particle:
-        into.particle(c.effect, c.effect_size, c.x, c.y, c.colour, c.frame);
-        break;
-    }
-  }
-  into.end_frame();
 }
 
 // How one text of a frame reads against what stands behind it. The text's own pixels are those

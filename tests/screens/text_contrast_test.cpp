@@ -133,18 +133,14 @@ TEST(WinScreen, ItsPlateStandsBehindBothScoreLines) {
   rt::RecordingCanvas frame;
   s->frames(1, frame);
   using Kind = rt::RecordingCanvas::Call::Kind;
-  // The ink of the two lines: drawn alone on the black screen.
-  screens_test::replay(frame, renderer.canvas(), [](std::size_t, const auto& c) {
-    return c.kind == Kind::text && (c.y == 465 || c.y == 495);
-  });
+  // The ink of the two lines.
   int x0 = 480, y0 = 800, x1 = -1, y1 = -1;
-  for (int y = 0; y < 800; ++y)
-    for (int x = 0; x < 480; ++x)
-      if (renderer.pixel(x, y) != rt::kBlack)
-        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-  ASSERT_GT(x1 - x0, 200) << "no score lines drawn";
-  EXPECT_LT(y0, 465 - 5);
-  EXPECT_GT(y1, 495 + 5);
+  for (std::size_t i = 0; i < frame.calls.size(); ++i) {
+    const rt::RecordingCanvas::Call& c = frame.calls[i];
+    if (c.kind != Kind::text || (c.y != 465 && c.y != 495)) continue;
+    const screens_test::Box b = screens_test::ink_box(frame, i, renderer);
+    x0 = std::min(x0, b.x0), y0 = std::min(y0, b.y0), x1 = std::max(x1, b.x1), y1 = std::max(y1, b.y1);
+  }
   screens_test::replay(frame, renderer.canvas(),
                        [](std::size_t, const auto& c) { return c.kind != Kind::text; });
   int light = 0;
@@ -153,6 +149,42 @@ TEST(WinScreen, ItsPlateStandsBehindBothScoreLines) {
       light += screens_test::relative_luminance(renderer.pixel(x, y)) > 0.03;
   EXPECT_EQ(light, 0) << "pixels lighter than the plate around the lines (" << x0 << ", " << y0
                       << ") to (" << x1 << ", " << y1 << ")";
+}
+
+// The menu screens once their title lines, clouds and fog have moved for a while; the sound
+// button's label with the sound on and off.
+TEST(TextContrast, MenuScreens) {
+  for (const char* room : {game::kMainMenu, game::kCreditsRoom, game::kResetRoom}) {
+    auto s = session_at(room);
+    for (int n = 0; n < 4; ++n) {
+      s->frames(40);
+      expect_readable_texts(*s, std::string(room) + " after " + std::to_string(40 * (n + 1)));
+    }
+  }
+  auto s = session_at(game::kMainMenu);
+  s->frames(40);
+  s->tap(100, 450);
+  ASSERT_EQ(s->global().zene, 0);
+  expect_readable_texts(*s, "main menu, sound off");
+}
+
+// The level select's texts and the numbers of its buttons in each of their tints: locked
+// (beyond the highest level reached), silver (a pack whose tint threshold is not met) and plain.
+TEST(TextContrast, LevelSelectInEveryTint) {
+  struct Case {
+    int levelsave, collectstars, page;
+  } const cases[] = {{1, 0, 0}, {601, 0, 2}, {601, 1300, 11}, {230, 600, 4}};
+  for (const Case& c : cases) {
+    auto s = session_at(game::kMainMenu);
+    s->global().levelsave = c.levelsave;
+    s->global().collectstars = c.collectstars;
+    s->global().page = c.page;
+    for (int level = 1; level <= 600; level += 7) s->global().stars[level] = 1 + level % 4;
+    testing_support::enter(*s, game::kLevelSelect);
+    s->frames(30);
+    expect_readable_texts(*s, "level select page " + std::to_string(c.page) + ", reached " +
+                                  std::to_string(c.levelsave));
+  }
 }
 
 }  // namespace

@@ -5,7 +5,8 @@ from __future__ import annotations
 from candy_parts import (BLUE, CORAL, CREAM, GOLD, GOLD_DARK, INK, LEMON, LILAC, MINT, ORANGE,
                          PINK, SKY, WHITE, arrow_shape, burst, candy_button, circular_arrow,
                          cloud_shape, hand, jar, sparkle, star, wrapped_sweet)
-from svgkit import Svg, circle, ellipse, group, path, polygon, rect, star_points
+from svgkit import (Svg, circle, ellipse, group, path, polygon, rect, rounded_rect_path,
+                    star_points)
 
 # Holder sizes: jar height in pixels and colour. Each step is clearly bigger than the last, and
 # the biggest fills its 88-pixel cell.
@@ -77,11 +78,28 @@ def button_small(_frame):
     return svg
 
 
+# The level button's face, where the level's number stands: see level_button.
+LEVEL_FACE = (13, 11, 54, 36, 10)
+LEVEL_FACE_OPACITY = 0.55
+
+
 def level_button(_frame):
-    # Pale, nearly white, so that the tint the level select gives it shows its true colour.
+    """Pale, nearly white, so that the tint the level select gives it shows its true colour. Its
+    rim is solid; its face, where the level's number stands in black, is a pane of white through
+    which the level select's pale backdrop shows, so the number stays plainly readable under
+    every tint: under the darkest, RGB (64, 64, 64), the face still comes out a mid grey."""
     svg = Svg(80, 64)
-    tones = ("#f4f4f4", "#c9c9c9", "#ffffff")
-    svg.add(candy_button(svg, 3, 3, 74, 58, tones, radius=16))
+    fx, fy, fw, fh, fr = LEVEL_FACE
+    face = rounded_rect_path(fx, fy, fw, fh, fr)
+    svg.add(path(rounded_rect_path(5, 9, 70, 50, 16) + " " + face, fill="#c9c9c9",
+                 fill_rule="evenodd"),
+            path(rounded_rect_path(5, 5, 70, 48, 16) + " " + face, fill="#f4f4f4",
+                 fill_rule="evenodd"),
+            path(face, fill=WHITE, opacity=LEVEL_FACE_OPACITY),
+            path(face, fill="none", stroke=INK, stroke_width=1.5, opacity=0.35),
+            path(rounded_rect_path(5, 5, 70, 54, 16), fill="none", stroke=INK, stroke_width=3),
+            path("M9,50 L71,50", stroke=INK, stroke_width=1.5, opacity=0.3),
+            rect(22, 7, 36, 3, 1.5, fill=WHITE, opacity=0.9))
     return svg
 
 
@@ -241,15 +259,31 @@ def fog(_f):
     return svg
 
 
+# The title's ribbon: pale enough that the game's name, drawn over its middle in the ink, reads
+# at 4.7:1 or better down to its shaded lower edge.
+TITLE_PINK = ("#ffa3cc", "#ff8fbf", "#ffe3f0")
+
+
 def title1(_f):
     svg = Svg(360, 80)
-    svg.add(*_ribbon(svg, 360, 80, PINK, lollipops=True))
+    svg.add(*_ribbon(svg, 360, 80, TITLE_PINK, lollipops=True))
     return svg
 
 
 def title2(_f):
+    """The line under the title: the four holders on a shelf, smallest to biggest, with a
+    sweet between each two; it holds no words, so it needs none."""
     svg = Svg(360, 60)
-    svg.add(*_ribbon(svg, 360, 60, MINT, lollipops=False))
+    shelf_y = 54
+    svg.add(rect(40, shelf_y - 2, 280, 7, 3.5, fill=PINK[1], stroke=INK, stroke_width=2.5),
+            path(f"M50,{shelf_y + 1} L310,{shelf_y + 1}", stroke=WHITE, stroke_width=2,
+                 stroke_dasharray="8 8", opacity=0.6))
+    sizes = [("spr_little", 30), ("spr_medium", 38), ("spr_big", 46), ("spr_verybig", 54)]
+    xs = [78, 146, 222, 300]
+    for (name, size), x in zip(sizes, xs):
+        svg.add(jar(svg, x, shelf_y - size / 2 - 1, size, HOLDERS[name][1], 0))
+    for x, turn in [(112, -20), (184, 15), (261, -10)]:
+        svg.add(wrapped_sweet(x, shelf_y - 10, 16, colour=PINK[0], turn=turn))
     return svg
 
 

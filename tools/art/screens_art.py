@@ -32,17 +32,17 @@ THEMES = [
          pattern="stripes", deco="gumdrops"),
     dict(sky=("#fff6cf", "#ffe08f"), hills=("#ffcf6b", "#ffb93c"), frost="#ffffff",
          pattern="sparkles", deco="canes"),
-    dict(sky=("#ece4ff", "#cbb6ff"), hills=("#b79aff", "#9a76f0"), frost="#fff1b8",
+    dict(sky=("#ece4ff", "#cbb6ff"), hills=("#bda3ff", "#ad90f7"), frost="#fff1b8",
          pattern="diamonds", deco="lollipops"),
     dict(sky=("#dff2ff", "#ade0ff"), hills=("#88ccff", "#5cb4f5"), frost="#ffffff",
          pattern="clouds", deco="gumdrops"),
     dict(sky=("#ffe7d3", "#ffc79e"), hills=("#ffad73", "#ff9352"), frost="#fff7ec",
          pattern="dots", deco="canes"),
-    dict(sky=("#f3dcc8", "#d9ad88"), hills=("#a9714f", "#7b4a33"), frost="#fff1dc",
+    dict(sky=("#f3dcc8", "#d9ad88"), hills=("#cfa27c", "#bf8c66"), frost="#fff1dc",
          pattern="stripes", deco="choco"),
     dict(sky=("#efffd6", "#cdf29a"), hills=("#a8e06a", "#86cc44"), frost="#ffd3e6",
          pattern="sparkles", deco="lollipops"),
-    dict(sky=("#4a3f8f", "#2c2763"), hills=("#5e4fb0", "#463a94"), frost="#e6dbff",
+    dict(sky=("#4a3f8f", "#2c2763"), hills=("#3a3380", "#403890"), frost="#e6dbff",
          pattern="stars", deco="gumdrops"),
     dict(sky=("#ffe0ee", "#d9eeff"), hills=("#ffb3cf", "#9fe6d1"), frost="#ffffff",
          pattern="rainbow", deco="canes"),
@@ -98,12 +98,13 @@ def _pattern(kind, rng: random.Random, dark=False):
             r = 330 - i * 26
             out.append(path(f"M{240 - r},700 A{r},{r} 0 0,1 {240 + r},700", fill="none",
                             stroke=c, stroke_width=26))
-        op = 0.35
+        op = 0.2
     return group(out, opacity=op)
 
 
 def _frosting(colour, depth=34, seed=7):
-    """A dripping icing edge along the top of the screen."""
+    """A dripping icing edge along the top of the screen: solid down to about depth - 14, its
+    drips hanging to at most depth + 25."""
     d = f"M0,0 L{W},0 L{W},{depth - 14}"
     x = W
     rng = random.Random(seed)
@@ -133,15 +134,16 @@ def _choco_icing(theme_colour):
                   path(f"M0,6 L{W},6", stroke=CHOCO[2], stroke_width=3, opacity=0.5)])
 
 
-def _hills(far, near, y_far=640, y_near=700):
+def _hills(far, near, y_far=640, y_near=700, highlight=0.4, opacity=None):
     return group([
         path(f"M0,{y_far} C90,{y_far - 60} 170,{y_far - 40} 240,{y_far - 10} "
              f"C320,{y_far - 60} 420,{y_far - 60} 480,{y_far - 20} L480,800 L0,800 Z", fill=far),
         path(f"M0,{y_near + 10} C70,{y_near - 30} 160,{y_near - 20} 220,{y_near + 10} "
              f"C300,{y_near - 40} 400,{y_near - 30} 480,{y_near} L480,800 L0,800 Z", fill=near),
         path(f"M40,{y_near + 6} C80,{y_near - 16} 130,{y_near - 14} 170,{y_near + 2}",
-             fill="none", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.4),
-    ])
+             fill="none", stroke=WHITE, stroke_width=5, stroke_linecap="round",
+             opacity=highlight),
+    ], opacity=opacity)
 
 
 def _cane(x, y, h, colour=CORAL[0]):
@@ -167,25 +169,25 @@ def _gumdrop(x, y, r, colour):
 
 
 def _decorations(kind, rng: random.Random):
+    """The sweets planted in the hills, as pale silhouettes with no outline: the board's two
+    bottom rows stand on the hills, so the sweets stay tone on tone there, a texture of the
+    hills rather than shapes that compete with the holders."""
     out = []
     if kind == "lollipops":
-        for x, y, r, c in [(40, 630, 22, LEMON), (440, 640, 26, SKY), (120, 668, 16, MINT),
-                           (370, 675, 16, PINK)]:
-            out.append(_stick_lolly(x, y, r, c))
+        for x, y, r in [(40, 630, 22), (440, 640, 26), (120, 668, 16), (370, 675, 16)]:
+            out += [rect(x - 3, y, 6, 90, 3, fill=WHITE), circle(x, y, r, fill=WHITE)]
     elif kind == "gumdrops":
         for x, y, r in [(40, 712, 20), (92, 722, 14), (400, 712, 22), (448, 724, 14),
                         (210, 728, 12), (260, 726, 16)]:
-            out.append(_gumdrop(x, y, r, rng.choice(SWEETS)))
+            out.append(path(f"M{x - r},{y} C{x - r},{y - r * 1.5} {x + r},{y - r * 1.5} "
+                            f"{x + r},{y} Z", fill=WHITE))
     elif kind == "canes":
         for x, y, h in [(30, 640, 110), (420, 630, 120), (120, 690, 70), (330, 690, 70)]:
-            out.append(_cane(x, y, h))
+            out.append(path(f"M{x},{y + h} L{x},{y + 14} A12,12 0 0,1 {x + 24},{y + 14}",
+                            fill="none", stroke=WHITE, stroke_width=8, stroke_linecap="round"))
     elif kind == "choco":
         for x, y in [(40, 700), (150, 716), (330, 712), (430, 700)]:
-            out.append(group([rect(x - 22, y - 16, 44, 30, 5, fill="#5a3222", stroke=INK,
-                                   stroke_width=2.5),
-                              path(f"M{x},{y - 16} L{x},{y + 14} M{x - 22},{y - 1} L{x + 22},{y - 1}",
-                                   stroke="#3d2016", stroke_width=2),
-                              rect(x - 18, y - 13, 14, 9, 2, fill=WHITE, opacity=0.2)]))
+            out.append(rect(x - 22, y - 16, 44, 30, 5, fill=WHITE))
     return group(out)
 
 
@@ -206,12 +208,24 @@ def _choco_bar(svg: Svg, y, h):
     ])
 
 
+def _choco_shelf(svg: Svg, bottom):
+    """The top bar: it hangs from the top icing of the in-game backgrounds, seamless with it
+    (no edge of its own above), down to `bottom`, where a light rim ends it."""
+    top = GUI_TOP_Y - 30
+    return group([
+        rect(-10, top + 4, W + 20, bottom - top, 20, fill=INK, opacity=0.3),
+        rect(-10, top, W + 20, bottom - top, 20,
+             fill=svg.linear(0, GUI_TOP_Y, 0, bottom, [(0, CHOCO[0]), (1, CHOCO[1])]),
+             stroke=PINK[2], stroke_width=3, stroke_opacity=0.75),
+    ])
+
+
 def gui_top(_frame):
     """The display's top bar, with a star before the points and a tapping hand before the taps
     left; a faint rule parts them from the level and pack."""
     svg = Svg(W, GUI_TOP_H)
     svg.add(group([
-        _choco_bar(svg, 57, 84),
+        _choco_shelf(svg, 145),
         path("M274,70 L274,128", stroke=WHITE, stroke_width=2, opacity=0.18,
              stroke_linecap="round"),
         star(97, 80, 13),
@@ -237,8 +251,12 @@ def background(index):
     rng = random.Random(100 + index)
     svg = Svg(W, H)
     dark = t["pattern"] == "stars"
-    svg.add(_sky(svg, *t["sky"]), _pattern(t["pattern"], rng, dark), _hills(*t["hills"]),
-            group(_decorations(t["deco"], rng), opacity=0.5), _choco_icing(t["frost"]))
+    svg.add(_sky(svg, *t["sky"]), _pattern(t["pattern"], rng, dark),
+            # The board's two bottom rows stand on the hills: half transparent, they stay
+            # tone on tone with the sky.
+            _hills(*t["hills"], highlight=0.2 if dark else 0.4, opacity=0.5),
+            group(_decorations(t["deco"], rng), opacity=0.1 if dark else 0.14),
+            _choco_icing(t["frost"]))
     return svg
 
 
@@ -257,10 +275,42 @@ def menu_background(_frame):
             group(cloud_shape(svg, [(0, 0, 20), (26, -10, 26), (54, 0, 20)], 18),
                   transform="translate(360 150)"),
             _hills("#ffb3cf", "#ff8fbf", 620, 690),
-            _stick_lolly(56, 318, 26, LEMON, stick=56), _stick_lolly(424, 330, 24, MINT, stick=50),
+            # The lollipops stand in the hills at the sides, clear of every line of the credits
+            # and the reset question and of the main menu's buttons and labels.
+            _stick_lolly(24, 590, 18, LEMON, stick=64), _stick_lolly(456, 600, 18, MINT, stick=56),
             _gumdrop(22, 796, 16, SWEETS[4]), _gumdrop(170, 798, 14, SWEETS[2]),
             _gumdrop(310, 798, 14, SWEETS[0]), _gumdrop(458, 796, 16, SWEETS[1]),
             _frosting("#ffffff"))
+    return svg
+
+
+def _scalloped_band(colour, bottom, r):
+    """A band across the top of the screen, solid down to `bottom`, its lower edge a row of
+    scallops `r` deep."""
+    d = f"M0,0 L{W},0 L{W},{bottom}"
+    x = W
+    while x > 0:
+        d += f" A{r},{r} 0 0,1 {max(0, x - 2 * r)},{bottom}"
+        x -= 2 * r
+    return path(d + " Z", fill=colour)
+
+
+# The level select's header: chocolate solid down to y 82, behind the pack's title (y 35), the
+# stars collected (y 60) and the page arrows (y 4-76); its scalloped edge ends by y 90, above the
+# first row of buttons (y 96).
+LEVELS_HEADER_BOTTOM = 82
+
+
+def levels_background(_frame):
+    """The level select's backdrop: calm and pale everywhere the fifty buttons stand, since
+    their faces let it show through behind the numbers, under a chocolate header."""
+    svg = Svg(W, H)
+    glow = [circle(x, y, r, fill=WHITE) for x, y, r in
+            [(60, 260, 120), (420, 420, 150), (140, 640, 130), (400, 760, 110)]]
+    svg.add(_sky(svg, "#ffe8f2", "#ede4ff"), group(glow, opacity=0.3),
+            _scalloped_band(PINK[2], LEVELS_HEADER_BOTTOM + 3, 5),
+            _scalloped_band(CHOCO[0], LEVELS_HEADER_BOTTOM, 5),
+            path(f"M0,6 L{W},6", stroke=CHOCO[2], stroke_width=3, opacity=0.5))
     return svg
 
 
@@ -479,6 +529,7 @@ SCREENS = {
     "spr_gui_top": gui_top,
     "spr_gui_bottom": gui_bottom,
     "bg_menu": menu_background,
+    "bg_levels": levels_background,
 }
 for _i, _name in enumerate(["ingame"] + [f"ingame{n}" for n in range(2, 11)]):
     SCREENS[_name] = (lambda i: lambda f: background(i))(_i)
