@@ -14,7 +14,7 @@ namespace {
 // every piece, so no jar is hidden by them; the numbers are drawn in front of every piece,
 // ringed in the bars' own dark chocolate, so they stay legible over a jar and look as plain
 // text on the bars. The coral of the texts reads at about 5:1 on that chocolate.
-constexpr int kFrameDepth = 10;   // behind the holders (5) and the candies, over the background
+constexpr int kFrameDepth = 10;   // behind every piece and candy, over the background
 constexpr int kTextsDepth = -20;  // in front of the candies (-10), under the buttons and cards
 constexpr double kTopBarY = 52, kBottomBarY = 756;
 

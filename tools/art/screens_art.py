@@ -388,73 +388,87 @@ def fail_panel(_frame):
     return svg
 
 
-def _banner(svg: Svg, colours=PINK):
-    main, dark, _ = colours
-    return group([
-        rect(8, 12, 464, 122, 28, fill=INK, opacity=0.22),
-        rect(8, 6, 464, 122, 28, fill=CREAM, fill_opacity=0.97, stroke=main, stroke_width=6),
-        rect(8, 6, 464, 122, 28, fill="none", stroke=INK, stroke_width=2, opacity=0.5),
-    ])
+# The tutorial banners of levels 4, 7 and 10 stand at the bottom of the screen, from y 664, and
+# are drawn behind the board's pieces: the holders of the bottom row (y 704) stand in front of
+# them. Each banner is a pale translucent card across y 664-758, the board's row showing through
+# it, ending above the display's bottom bar. Its pictures sit on tiles of their own, each in a
+# stretch of the row that its level leaves free, so no holder stands in front of one and a real
+# holder never looks like part of a picture. The holders of that row, by level:
+#   level 4: none; level 7: x 130-164 and 323-357; level 10: x 31-73, 216-268, 314-366, 418-450.
+BANNER_H = 136
+CARD_TOP, CARD_H = 2, 92
+TILE_TOP, TILE_H = CARD_TOP + 7, CARD_H - 14
+MID = TILE_TOP + TILE_H / 2
 
 
-def _small_arrow(x, y):
-    return arrow_shape(x, y, 30, fill=LEMON[0])
+def _banner(*tiles, colours=PINK):
+    """The card and a tile for each stretch (x0, x1) that the pictures stand in."""
+    main = colours[0]
+    parts = [rect(8, CARD_TOP, 464, CARD_H, 24, fill=CREAM, fill_opacity=0.4, stroke=main,
+                  stroke_width=4, stroke_opacity=0.9)]
+    for x0, x1 in tiles:
+        parts += [rect(x0, TILE_TOP + 2, x1 - x0, TILE_H, 16, fill=INK, opacity=0.15),
+                  rect(x0, TILE_TOP, x1 - x0, TILE_H, 16, fill=CREAM, fill_opacity=0.95,
+                       stroke=main, stroke_width=2.5)]
+    return group(parts)
 
 
-def _four_candies(cx, cy, reach):
-    out = [burst(cx, cy, 17)]
+def _small_arrow(x, y, size=30):
+    return arrow_shape(x, y, size, fill=LEMON[0])
+
+
+def _four_candies(cx, cy, reach, size=20):
+    out = [burst(cx, cy, size * 0.85)]
     for dx, dy, turn in [(reach, 0, 0), (-reach, 0, 180), (0, -reach, 270), (0, reach, 90)]:
-        out.append(wrapped_sweet(cx + dx, cy + dy, 20, colour=SWEETS[(turn // 90) % 6],
+        out.append(wrapped_sweet(cx + dx, cy + dy, size, colour=SWEETS[(turn // 90) % 6],
                                  turn=turn))
     return group(out)
 
 
 def tutorial1(_frame):
-    # One tap makes a holder one size smaller; a tap on the smallest bursts it into four sweets.
-    svg = Svg(480, 136)
-    svg.add(_banner(svg),
-            jar(svg, 62, 66, 78, HOLDERS["spr_big"][1], 0), tap_rings(74, 84, 8, CORAL[0]),
-            hand(74, 84, 0.42, -10), _small_arrow(130, 68),
-            jar(svg, 184, 70, 62, HOLDERS["spr_medium"][1], 0),
-            path("M240,26 L240,112", stroke=INK, stroke_width=3, opacity=0.15,
-                 stroke_linecap="round", stroke_dasharray="2 8"),
-            jar(svg, 292, 70, 48, HOLDERS["spr_little"][1], 0), tap_rings(300, 82, 7, CORAL[0]),
-            hand(300, 82, 0.42, -10), _small_arrow(352, 68), _four_candies(416, 68, 36))
+    # Level 4, whose bottom row is empty: one tap makes a holder one size smaller; a tap on the
+    # smallest bursts it into four sweets.
+    svg = Svg(480, BANNER_H)
+    svg.add(_banner((18, 226), (254, 462)),
+            jar(svg, 62, MID - 2, 56, HOLDERS["spr_big"][1], 0),
+            tap_rings(71, MID + 12, 6, CORAL[0]), hand(71, MID + 12, 0.32, -10),
+            _small_arrow(124, MID - 2, 26),
+            jar(svg, 180, MID, 46, HOLDERS["spr_medium"][1], 0),
+            jar(svg, 292, MID, 38, HOLDERS["spr_little"][1], 0),
+            tap_rings(298, MID + 9, 6, CORAL[0]), hand(298, MID + 9, 0.32, -10),
+            _small_arrow(346, MID - 2, 26), _four_candies(412, MID - 2, 27, 16))
     return svg
 
 
 def tutorial2(_frame):
-    # A burst throws sweets; a sweet that hits a holder makes it smaller: chains.
-    svg = Svg(480, 136)
-    trail = group([path(f"M{x},{y} L{x + 26},{y}", stroke=SKY[1], stroke_width=3,
+    # Level 7: a burst throws sweets; a sweet that hits a holder makes it one size smaller, so
+    # one tap can set off a chain.
+    svg = Svg(480, BANNER_H)
+    trail = group([path(f"M{x},{y} L{x + 18},{y}", stroke=SKY[1], stroke_width=3,
                         stroke_linecap="round", opacity=0.6)
-                   for x, y in [(124, 58), (116, 68), (124, 78)]])
-    svg.add(_banner(svg), _four_candies(70, 68, 36), trail,
-            wrapped_sweet(166, 68, 24, colour=SWEETS[0]),
-            burst(214, 62, 10, colour=WHITE),
-            jar(svg, 244, 68, 76, HOLDERS["spr_verybig"][1], 0), _small_arrow(312, 68),
-            jar(svg, 380, 68, 70, HOLDERS["spr_big"][1], 0),
-            sparkle(430, 34, 9, fill=GOLD), sparkle(446, 98, 6, fill=GOLD))
+                   for x, y in [(184, MID - 8), (178, MID), (184, MID + 8)]])
+    svg.add(_banner((18, 112), (172, 314), (366, 468)),
+            _four_candies(65, MID, 28, 16), trail,
+            wrapped_sweet(212, MID, 18, colour=SWEETS[0]),
+            burst(236, MID - 6, 7, colour=WHITE),
+            jar(svg, 272, MID, 56, HOLDERS["spr_verybig"][1], 0),
+            _small_arrow(390, MID, 22),
+            jar(svg, 436, MID, 48, HOLDERS["spr_big"][1], 0))
     return svg
 
 
 def tutorial3(_frame):
-    # The four sizes, biggest first, with the taps each needs to burst.
-    svg = Svg(480, 136)
-    svg.add(_banner(svg))
-    order = ["spr_verybig", "spr_big", "spr_medium", "spr_little"]
-    xs = [72, 184, 292, 396]
-    for taps, (name, x) in zip((4, 3, 2, 1), zip(order, xs)):
-        size, colours = HOLDERS[name]
-        svg.add(jar(svg, x, 60, size * 0.82, colours, 0))
+    # Level 10: the four sizes, biggest first, each with the taps it needs to burst.
+    svg = Svg(480, BANNER_H)
+    svg.add(_banner((80, 210), (272, 310), (370, 414)))
+    sizes = [("spr_verybig", 50, 112), ("spr_big", 42, 176), ("spr_medium", 32, 291),
+             ("spr_little", 26, 392)]
+    for taps, (name, size, x) in zip((4, 3, 2, 1), sizes):
+        svg.add(jar(svg, x, MID - 8, size, HOLDERS[name][1], 0))
         for k in range(taps):
-            dx = (k - (taps - 1) / 2) * 13
-            svg.add(circle(x + dx, 112, 5, fill=CORAL[0], stroke=INK, stroke_width=1.5))
-    for x in (128, 238, 344):
-        svg.add(path(f"M{x - 6},52 L{x + 4},60 L{x - 6},68", fill="none", stroke=INK,
-                     stroke_width=3, stroke_linecap="round", stroke_linejoin="round",
-                     opacity=0.35))
-    svg.add(sparkle(452, 40, 9, fill=GOLD), burst(448, 80, 9))
+            dx = (k - (taps - 1) / 2) * 8
+            svg.add(circle(x + dx, TILE_TOP + TILE_H - 11, 3, fill=CORAL[0], stroke=INK,
+                           stroke_width=1.2))
     return svg
 
 
