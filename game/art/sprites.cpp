@@ -33,7 +33,8 @@ constexpr rt::SpriteInfo kSprites[] = {
     {"spr_arrow", 1, 72, 72, 36, 36},
     {"spr_restart", 1, 72, 72, 36, 36},
     {"spr_skip", 1, 160, 64, 80, 32},
-    {"spr_sound", 1, 80, 80, 40, 40},
+    {"spr_sound", 1, 80, 80, 40, 40},      // the sound on
+    {"spr_sound_off", 1, 80, 80, 40, 40},  // the sound off
     {"spr_icon_play", 1, 200, 80, 100, 40},
     {"spr_icon_credits", 1, 80, 80, 40, 40},
     {"spr_icon_achievements", 1, 80, 80, 40, 40},

@@ -161,14 +161,26 @@ def icon_no(_f):
                 path(d, fill="none", stroke=WHITE, stroke_width=9, stroke_linecap="round"))
 
 
+def _speaker():
+    return path("M20,30 L30,30 L42,19 L42,55 L30,44 L20,44 Z", fill=WHITE, stroke=INK,
+                stroke_width=3, stroke_linejoin="round")
+
+
+def _inked_stroke(d, width=4.5):
+    """A white stroke ringed in the ink."""
+    return [path(d, fill="none", stroke=INK, stroke_width=width + 3.5, stroke_linecap="round"),
+            path(d, fill="none", stroke=WHITE, stroke_width=width, stroke_linecap="round")]
+
+
 def sound(_f):
-    speaker = path("M20,30 L30,30 L42,19 L42,55 L30,44 L20,44 Z", fill=WHITE, stroke=INK,
-                   stroke_width=3, stroke_linejoin="round")
-    waves = path("M49,29 Q54,37 49,45 M55,23 Q64,37 55,51", fill="none", stroke=WHITE,
-                 stroke_width=4.5, stroke_linecap="round")
-    waves_ink = path("M49,29 Q54,37 49,45 M55,23 Q64,37 55,51", fill="none", stroke=INK,
-                     stroke_width=8, stroke_linecap="round")
-    return _icon(MINT, speaker, waves_ink, waves)
+    # The sound on: the speaker sends out its waves.
+    return _icon(MINT, _speaker(), *_inked_stroke("M49,29 Q54,37 49,45 M55,23 Q64,37 55,51"))
+
+
+def sound_off(_f):
+    # The sound off: no waves, a cross where they were, on a greyed tile.
+    return _icon(("#b9b3c4", "#8a8396", "#e6e2ec"), _speaker(),
+                 *_inked_stroke("M50,29 L62,45 M62,29 L50,45"))
 
 
 def credits(_f):
@@ -344,6 +356,7 @@ PIECES = {
     "spr_restart": restart,
     "spr_skip": skip,
     "spr_sound": sound,
+    "spr_sound_off": sound_off,
     "spr_icon_play": icon_play,
     "spr_icon_credits": credits,
     "spr_icon_achievements": achievements,
