@@ -29,8 +29,7 @@ constexpr double kShareAllowed = 0.03;
 // A background picture as a player sees it behind the front: drawn alone, or with the in-game
 // display's two bars over it, as the game room draws them behind the board.
 struct Picture {
-  explicit Picture(const std::string& name, bool display_bars = false)
-      : renderer(game::sprites()) {
+  explicit Picture(const std::string& name, bool display_bars = false) : renderer(game::sprites()) {
     rt::Canvas& c = renderer.canvas();
     c.begin_frame();
     c.background(name, 0, 0);
@@ -44,7 +43,8 @@ struct Picture {
   double strong_share(const Box& b) {
     std::vector<rt::Rgb> px;
     for (int y = std::max(0, b.y0); y <= std::min(799, b.y1); ++y)
-      for (int x = std::max(0, b.x0); x <= std::min(479, b.x1); ++x) px.push_back(renderer.pixel(x, y));
+      for (int x = std::max(0, b.x0); x <= std::min(479, b.x1); ++x)
+        px.push_back(renderer.pixel(x, y));
     if (px.empty()) return 0;
     const auto median = [&px](auto channel) {
       std::vector<int> v;
@@ -88,8 +88,9 @@ TEST(QuietBackgrounds, BehindEveryBoardCell) {
     for (int x : levels::kColumnX)
       for (std::size_t row = 1; row < levels::kRowY.size(); ++row) {
         const int y = levels::kRowY[row];
-        expect_calm(picture, {x - 44, y - 44, x + 43, y + 43},
-                    std::string(name) + ", cell at " + std::to_string(x) + ", " + std::to_string(y));
+        expect_calm(
+            picture, {x - 44, y - 44, x + 43, y + 43},
+            std::string(name) + ", cell at " + std::to_string(x) + ", " + std::to_string(y));
       }
   }
 }
@@ -157,7 +158,8 @@ TEST(QuietBackgrounds, BehindTheInGameTextsAndButtons) {
       testing_support::enter(*s, room);
       s->frames(1);
     }
-    for (const char* name : game::kBackgrounds) expect_calm_front(*s, name, room == std::string(game::kGameRoom));
+    for (const char* name : game::kBackgrounds)
+      expect_calm_front(*s, name, room == std::string(game::kGameRoom));
   }
 }
 

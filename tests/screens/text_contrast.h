@@ -80,7 +80,8 @@ inline std::vector<TextContrast> measure_texts(const rt::RecordingCanvas& frame,
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x) {
         const std::size_t k = static_cast<std::size_t>(y) * kWidth + x;
-        if (!differs(shown[k], bare[k], kChanged) || differs(shown[k], call.colour, kColourTolerance))
+        if (!differs(shown[k], bare[k], kChanged) ||
+            differs(shown[k], call.colour, kColourTolerance))
           continue;
         own[k] = 1;
         ++m.text_pixels;

@@ -4,6 +4,8 @@
 // on every in-game background where it has one, and each text is measured alone against the
 // drawn pixels around its glyphs; a stray pixel or two may fall short (a snowflake passing),
 // not more than 3% of them.
+#include "tests/screens/text_contrast.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,7 +15,6 @@
 #include "game/decorations/hatter.h"
 #include "game/rooms.h"
 #include "headless/session.h"
-#include "tests/screens/text_contrast.h"
 #include "tests/support/screens.h"
 
 namespace {
@@ -139,7 +140,8 @@ TEST(WinScreen, ItsPlateStandsBehindBothScoreLines) {
     const rt::RecordingCanvas::Call& c = frame.calls[i];
     if (c.kind != Kind::text || (c.y != 465 && c.y != 495)) continue;
     const screens_test::Box b = screens_test::ink_box(frame, i, renderer);
-    x0 = std::min(x0, b.x0), y0 = std::min(y0, b.y0), x1 = std::max(x1, b.x1), y1 = std::max(y1, b.y1);
+    x0 = std::min(x0, b.x0), y0 = std::min(y0, b.y0), x1 = std::max(x1, b.x1),
+    y1 = std::max(y1, b.y1);
   }
   screens_test::replay(frame, renderer.canvas(),
                        [](std::size_t, const auto& c) { return c.kind != Kind::text; });

@@ -16,8 +16,8 @@ from __future__ import annotations
 
 import random
 
-from candy_parts import (CHOCO, CORAL, CREAM, GOLD, INK, LEMON, LILAC, MINT, ORANGE, PINK, SKY, SWEETS,
-                         WHITE, arrow_shape, burst, cloud_shape, hand, jar, sparkle, star,
+from candy_parts import (CHOCO, CORAL, CREAM, GOLD, INK, LEMON, LILAC, MINT, ORANGE, PINK, SKY,
+                         SWEETS, WHITE, arrow_shape, burst, cloud_shape, hand, jar, sparkle, star,
                          tap_rings, wrapped_sweet)
 from pieces_art import HOLDERS, _lollipop
 from svgkit import Svg, circle, circle_path, ellipse, fmt, group, path, polygon, rect
@@ -146,15 +146,6 @@ def _hills(far, near, y_far=640, y_near=700, highlight=0.4, opacity=None):
     ], opacity=opacity)
 
 
-def _cane(x, y, h, colour=CORAL[0]):
-    d = f"M{x},{y + h} L{x},{y + 14} A12,12 0 0,1 {x + 24},{y + 14}"
-    return group([
-        path(d, fill="none", stroke=INK, stroke_width=12, stroke_linecap="round"),
-        path(d, fill="none", stroke=WHITE, stroke_width=7, stroke_linecap="round"),
-        path(d, fill="none", stroke=colour, stroke_width=7, stroke_dasharray="6 6"),
-    ])
-
-
 def _stick_lolly(x, y, r, colours, stick=90):
     return group([rect(x - 3, y, 6, stick, 3, fill=WHITE, stroke=INK, stroke_width=2),
                   _lollipop(x, y, r, colours)])
@@ -168,7 +159,7 @@ def _gumdrop(x, y, r, colour):
     ])
 
 
-def _decorations(kind, rng: random.Random):
+def _decorations(kind):
     """The sweets planted in the hills, as pale silhouettes with no outline: the board's two
     bottom rows stand on the hills, so the sweets stay tone on tone there, a texture of the
     hills rather than shapes that compete with the holders."""
@@ -255,7 +246,7 @@ def background(index):
             # The board's two bottom rows stand on the hills: half transparent, they stay
             # tone on tone with the sky.
             _hills(*t["hills"], highlight=0.2 if dark else 0.4, opacity=0.5),
-            group(_decorations(t["deco"], rng), opacity=0.1 if dark else 0.14),
+            group(_decorations(t["deco"]), opacity=0.1 if dark else 0.14),
             _choco_icing(t["frost"]))
     return svg
 
