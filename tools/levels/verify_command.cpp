@@ -27,6 +27,7 @@ int verify_records(const RecordSource& source, const SolvedLevels& solved, std::
   check_pack_figures(report);
   check_named_levels(report);
   check_distances(report);
+  check_spans(report);
   // The lines about budgets share one table of fewest taps; the band of contact reaches searches
   // on its own, level by level.
   check_taps(report, solved);

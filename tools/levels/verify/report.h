@@ -79,6 +79,7 @@ void check_lookup(Report& report);          // which block answers for which num
 void check_pack_figures(Report& report);    // histograms, totals and averages of each pack
 void check_named_levels(Report& report);    // the levels the tables single out, derived orders
 void check_distances(Report& report);       // repeats and distances under mirror, turn and shift
+void check_spans(Report& report);           // each stated span of a per-level figure met at both ends
 
 // The fewest taps that win each level with a board and counts, searched up to its touch: no value
 // where no play within touch wins. Solved once, in parallel, and shared by the lines about taps.
