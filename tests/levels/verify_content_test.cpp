@@ -10,6 +10,7 @@
 #include "levels/records.h"
 #include "levels/transforms.h"
 #include "tools/levels/board_placing.h"
+#include "tests/levels/verify_lines.h"
 #include "tools/levels/verify/report.h"
 
 namespace {
@@ -105,23 +106,6 @@ class Fixture {
   std::vector<Placed> earlier_;
   std::map<int, LevelLayout> records_;
 };
-
-// The whole line whose property starts with `start`, status word included.
-std::string line_of(const std::string& out, const std::string& start) {
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) {
-    const std::size_t space = line.find(' ');
-    if (space != std::string::npos && line.compare(space + 1, start.size(), start) == 0)
-      return line;
-  }
-  return {};
-}
-
-// The status word ("ok", "FAIL", "skip") of that line, or "none".
-std::string status_of(const std::string& out, const std::string& start) {
-  const std::string line = line_of(out, start);
-  return line.empty() ? "none" : line.substr(0, line.find(' '));
-}
 
 template <typename Check>
 std::string run(const Fixture& fixture, Check check) {
@@ -365,11 +349,15 @@ TEST(VerifyContent, TheBiscuitPacksTablesOfTaps) {
   EXPECT_EQ(status_of(two.out(), fewest), "FAIL");
   EXPECT_NE(line_of(two.out(), fewest).find("level 170 does not take 1"), std::string::npos);
 
-  // A range by the collision shapes: 141 may take one or two, not three.
+  // A range by the collision shapes: 141 may take one or two, not three. The table of fewest
+  // taps counts it apart from the others, and gives it the same range.
   Taps ranged = biscuit_by_the_tables();
   ranged.set(141, 3, 2);
   EXPECT_EQ(status_of(ranged.out(), "level 141: fewest taps that win 1-2"), "FAIL");
-  EXPECT_EQ(status_of(ranged.out(), fewest), "ok");
+  const std::string ranged_line = line_of(ranged.out(), fewest);
+  EXPECT_EQ(ranged_line.rfind("FAIL", 0), 0u) << ranged_line;
+  EXPECT_NE(ranged_line.find(": level 141 takes 3"), std::string::npos) << ranged_line;
+  EXPECT_EQ(ranged_line.find("levels take"), std::string::npos) << ranged_line;
 
   // A level missing from the solved table was not searched: the lines about it skip.
   Taps unsearched = biscuit_by_the_tables();

@@ -12,7 +12,9 @@ int verify_command(Args args, std::ostream& out, std::ostream& err) {
 }
 
 int verify_records(const RecordSource& source, std::ostream& out) {
-  return verify_records(source, solve_levels(source), out);
+  SolvedLevels solved = solve_levels(source);
+  judge_under_shapes(source, solved);
+  return verify_records(source, solved, out);
 }
 
 int verify_records(const RecordSource& source, const SolvedLevels& solved, std::ostream& out) {
@@ -28,10 +30,8 @@ int verify_records(const RecordSource& source, const SolvedLevels& solved, std::
   check_named_levels(report);
   check_distances(report);
   check_spans(report);
-  // The lines about budgets share one table of fewest taps; the band of contact reaches searches
-  // on its own, level by level.
+  // The lines about budgets share one table of fewest taps and of what the shapes answered.
   check_taps(report, solved);
-  if (!solved.fewest.empty()) check_reach_band(report, solved);
   out << (report.failures() == 0 ? "all properties hold\n"
                                  : std::to_string(report.failures()) + " properties FAIL\n");
   return report.failures();

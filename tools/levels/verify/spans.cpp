@@ -32,13 +32,20 @@ struct StretchSpans {
 
 const char* figure_name(Figure f) {
   switch (f) {
-    case Figure::holders: return "holders";
-    case Figure::no_obj: return "no_obj";
-    case Figure::little: return "little_obj";
-    case Figure::medium: return "medium_obj";
-    case Figure::big: return "big_obj";
-    case Figure::verybig: return "verybig_obj";
-    case Figure::size_sum: return "the sum of holder sizes";
+    case Figure::holders:
+      return "holders";
+    case Figure::no_obj:
+      return "no_obj";
+    case Figure::little:
+      return "little_obj";
+    case Figure::medium:
+      return "medium_obj";
+    case Figure::big:
+      return "big_obj";
+    case Figure::verybig:
+      return "verybig_obj";
+    case Figure::size_sum:
+      return "the sum of holder sizes";
   }
   return "";
 }
@@ -46,13 +53,20 @@ const char* figure_name(Figure f) {
 int figure_of(Figure f, const LevelLayout& r) {
   const Counts c = count_pieces(r);
   switch (f) {
-    case Figure::holders: return c.holders();
-    case Figure::no_obj: return c.no_obj;
-    case Figure::little: return c.little;
-    case Figure::medium: return c.medium;
-    case Figure::big: return c.big;
-    case Figure::verybig: return c.verybig;
-    case Figure::size_sum: return c.size_sum();
+    case Figure::holders:
+      return c.holders();
+    case Figure::no_obj:
+      return c.no_obj;
+    case Figure::little:
+      return c.little;
+    case Figure::medium:
+      return c.medium;
+    case Figure::big:
+      return c.big;
+    case Figure::verybig:
+      return c.verybig;
+    case Figure::size_sum:
+      return c.size_sum();
   }
   return 0;
 }
@@ -107,15 +121,9 @@ const std::array<StretchSpans, 6> kStretchSpans{{
 }};
 // clang-format on
 
-std::string levels_text(const std::vector<int>& levels) {
-  std::string text;
-  for (int n : levels) text += (text.empty() ? "" : ", ") + std::to_string(n);
-  return text;
-}
-
 std::string end_text(int value, const std::vector<int>& at) {
   std::string text = std::to_string(value);
-  if (!at.empty()) text += " (at " + levels_text(at) + ")";
+  if (!at.empty()) text += " (at " + list_text(at) + ")";
   return text;
 }
 
@@ -127,7 +135,7 @@ std::string end_fault(const Records& records, Figure figure, int value,
   bool met = false;
   for (const LevelLayout* r : records) {
     const int v = figure_of(figure, *r);
-    const bool named = std::find(at.begin(), at.end(), r->level_num) != at.end();
+    const bool named = contains(at, r->level_num);
     if (named && v != value)
       faults.push_back("level " + std::to_string(r->level_num) + " has " + std::to_string(v));
     met = met || v == value;
