@@ -101,14 +101,18 @@ static_assert(kRowY[2] - kRowY[1] > kMaxReach && kColumnX[1] - kColumnX[0] > kMa
 static_assert(2 * kMinReach > kCandySpeed);
 static_assert(kRowY[2] - kRowY[1] - kMaxReachSpread >= kCandySpeed);
 
+// With one reach for every size (kPerSize false) no candy is ever filed again: its event is the
+// candy itself, as cheap as the chain can be.
+template <bool kPerSize>
 struct Chain {
-  Chain(Board& b, const Reach& r) : board(b), uniform(r.uniform()) {
+  static constexpr int kEvents = kPerSize ? kMaxEvents : kMaxCandies;
+
+  Chain(Board& b, const Reach& r) : board(b) {
     for (int s = 1; s <= 4; ++s) by_size[static_cast<std::size_t>(s - 1)] = &arrivals(r.of(s));
     head.fill(-1);
   }
 
   Board& board;
-  bool uniform;
   std::array<const Arrivals*, 4> by_size{};
   TapResult result;
   int candies = 0;
@@ -120,12 +124,13 @@ struct Chain {
   std::array<int, kMaxCandies> birth;  // after frame f's motion a candy stands 10 (f - birth) px out
   std::array<int, kMaxCandies> target;
   std::array<int, kMaxCandies> filing;  // the candy's live event; -1 when it has none
-  std::array<int, kMaxEvents> candy_of;
-  std::array<int, kMaxEvents> link;
+  std::array<int, kEvents> candy_of;
+  std::array<int, kEvents> link;
 
   int arrival(int candy, int i) const {
     const Line& line = kLines[static_cast<std::size_t>(line_of[candy])];
-    int s = board.size[static_cast<std::size_t>(line.cell[static_cast<std::size_t>(i)])];
+    int s = kPerSize ? board.size[static_cast<std::size_t>(line.cell[static_cast<std::size_t>(i)])]
+                     : 1;
     return birth[candy] +
            (*by_size[static_cast<std::size_t>(s - 1)])[static_cast<std::size_t>(line_of[candy])]
                                                        [static_cast<std::size_t>(i)];
@@ -133,14 +138,22 @@ struct Chain {
 
   // Files the candy's event in `frame`'s list, in creation order among the candies there.
   void file(int candy, int frame) {
-    int e = events++;
-    candy_of[e] = candy;
-    filing[candy] = e;
+    int e = candy;
+    if constexpr (kPerSize) {
+      e = events++;
+      candy_of[e] = candy;
+      filing[candy] = e;
+    }
     int* p = &head[frame & (kRing - 1)];
-    while (*p != -1 && candy_of[*p] < candy) p = &link[*p];
+    while (*p != -1 && candy_of_event(*p) < candy) p = &link[*p];
     link[e] = *p;
     *p = e;
     ++pending;
+  }
+
+  int candy_of_event(int e) const {
+    if constexpr (kPerSize) return candy_of[e];
+    return e;
   }
 
   // Finds the candy's next cell with a holder, from index `from` on its line, and files its event.
@@ -155,7 +168,7 @@ struct Chain {
       file(candy, arrival(candy, i));
       return;
     }
-    filing[candy] = -1;
+    if constexpr (kPerSize) filing[candy] = -1;
     last_frame = std::max(last_frame, birth[candy] + 1 + line.leave);
   }
 
@@ -188,8 +201,9 @@ struct Chain {
       while (first != -1) {
         int e = first;
         first = link[e];
-        int candy = candy_of[e];
-        if (filing[candy] != e) continue;  // filed again since: a later event stands for it
+        int candy = candy_of_event(e);
+        if constexpr (kPerSize)
+          if (filing[candy] != e) continue;  // filed again since: a later event stands for it
         --pending;
         int cell = kLines[static_cast<std::size_t>(line_of[candy])]
                        .cell[static_cast<std::size_t>(target[candy])];
@@ -198,28 +212,27 @@ struct Chain {
           schedule(candy, target[candy] + 1);
           continue;
         }
-        filing[candy] = -1;
+        if constexpr (kPerSize) filing[candy] = -1;
         last_frame = std::max(last_frame, frame);
         ++result.hits;
         result.points += kHitPoints;
         if (s != static_cast<int>(levels::PieceKind::medium_obj)) ++result.combo_hits;
         result.hit_cells |= std::uint64_t{1} << cell;
         board.size[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(s - 1);
-        if (s == 1)
+        if (s == 1) {
           burst(cell, frame);  // its candies first move in the next frame
-        else if (!uniform && by_size[static_cast<std::size_t>(s - 1)] !=
-                                 by_size[static_cast<std::size_t>(s - 2)])
-          refile(cell, frame, candy);
+        } else if constexpr (kPerSize) {
+          if (by_size[static_cast<std::size_t>(s - 1)] != by_size[static_cast<std::size_t>(s - 2)])
+            refile(cell, frame, candy);
+        }
       }
     }
   }
 };
 
-}  // namespace
-
-TapResult play_tap_at(Board& board, int cell, const Reach& reach) {
-  if (cell < 0 || cell >= kCells || !valid_reach(reach)) return {};
-  Chain chain(board, reach);
+template <bool kPerSize>
+TapResult play(Board& board, int cell, const Reach& reach) {
+  Chain<kPerSize> chain(board, reach);
   int s = board.size[cell];
   if (s == 0) return chain.result;
   chain.result.accepted = true;
@@ -231,6 +244,13 @@ TapResult play_tap_at(Board& board, int cell, const Reach& reach) {
   chain.run();
   chain.result.frames = chain.last_frame + 1;
   return chain.result;
+}
+
+}  // namespace
+
+TapResult play_tap_at(Board& board, int cell, const Reach& reach) {
+  if (cell < 0 || cell >= kCells || !valid_reach(reach)) return {};
+  return reach.uniform() ? play<false>(board, cell, reach) : play<true>(board, cell, reach);
 }
 
 TapResult play_tap(Board& board, int column, int row, const Reach& reach) {
