@@ -398,26 +398,34 @@ TEST(VerifyContent, MuffinSpareTapsLeaveLevel27OutAndCountTheDepartures) {
   EXPECT_EQ(status_of(t.out(), "Muffin pack: every level keeps at least one spare tap"), "FAIL");
 }
 
-TEST(VerifyContent, Level194OneTapBurstsEveryHolder) {
+// The plays the tables tell tap by tap are replayed under every shape of the set, and a line
+// that fails names the tap or the end that went wrong and the shape.
+TEST(VerifyContent, TheTablesPlaysHoldUnderEveryShape) {
   const std::string line = "level 194: one tap on the little_obj at (1,4) bursts all 26 holders";
+  auto out = [](const Fixture& f) {
+    return run(f, [](levels_tool::Report& r) { levels_tool::check_table_plays(r); });
+  };
   // Little holders everywhere but the four corners: the tap's candies reach every row and column.
   std::array<int, 30> kinds;
   kinds.fill(1);
   for (std::size_t corner : {0u, 4u, 25u, 29u}) kinds[corner] = 0;
-  Taps t;
-  t.fixture[194] = board(194, 1, kinds, 3);
-  EXPECT_EQ(status_of(t.out(), line), "ok") << line_of(t.out(), line);
+  Fixture f;
+  f[194] = board(194, 1, kinds, 3);
+  EXPECT_EQ(status_of(out(f), line), "ok") << line_of(out(f), line);
+  EXPECT_NE(line_of(out(f), line).find("under every collision shape of the set (T = 18-67;"),
+            std::string::npos);
   // A verybig holder on a row and column of its own is not reached by one chain.
   kinds = {};
   kinds[0] = 4;
   for (std::size_t i = 6; i < 30; ++i) kinds[i] = i % 5 == 0 ? 0 : 1;
   kinds[16] = 1;  // (1,4)
-  t.fixture[194] = board(194, 1, kinds, 3);
-  EXPECT_NE(line_of(t.out(), line).find("FAIL"), std::string::npos);
-  EXPECT_NE(line_of(t.out(), line).find("bursts 20 of 21"), std::string::npos)
-      << line_of(t.out(), line);
-  t.fixture[194].pieces[9].kind = PieceKind::medium_obj;  // (1,4), in column order
-  EXPECT_NE(line_of(t.out(), line).find("no little_obj at (1,4)"), std::string::npos);
+  f[194] = board(194, 1, kinds, 3);
+  EXPECT_NE(line_of(out(f), line).find("FAIL"), std::string::npos);
+  EXPECT_NE(line_of(out(f), line).find("tap 1 leaves 1 standing at 18"), std::string::npos)
+      << line_of(out(f), line);
+  f[194].pieces[9].kind = PieceKind::medium_obj;  // (1,4), in column order
+  EXPECT_NE(line_of(out(f), line).find("tap 1 leaves 21 standing at 18"), std::string::npos)
+      << line_of(out(f), line);
 }
 
 TEST(VerifyContent, SolvingFindsTheFewestWithinTheBudgetAndNothingBeyondIt) {

@@ -30,6 +30,7 @@ int verify_records(const RecordSource& source, const SolvedLevels& solved, std::
   check_named_levels(report);
   check_distances(report);
   check_spans(report);
+  check_table_plays(report);
   // The lines about budgets share one table of fewest taps and of what the shapes answered.
   check_taps(report, solved);
   out << (report.failures() == 0 ? "all properties hold\n"

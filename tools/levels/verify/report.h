@@ -80,6 +80,7 @@ void check_pack_figures(Report& report);    // histograms, totals and averages o
 void check_named_levels(Report& report);    // the levels the tables single out, derived orders
 void check_distances(Report& report);       // repeats and distances under mirror, turn and shift
 void check_spans(Report& report);  // each stated span of a per-level figure met at both ends
+void check_table_plays(Report& report);  // the plays the tables tell, tap by tap, at every shape
 
 // Where a level's fewest taps that win were found outside a range asked about: the fewest there
 // (nothing: no play within the level's touch wins there) and the class of collision shapes, as

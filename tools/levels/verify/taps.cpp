@@ -335,18 +335,6 @@ void check_taps(Report& report, const SolvedLevels& solved) {
   derived.winnable("mirrored levels 404-499", 404, 499);
   derived.winnable("turned levels 500-600", 500, 600);
   check_taps_by(report, solved, UnderEveryShape(solved));
-
-  // A chain the Biscuit pack names on a board it leaves to us.
-  report.level("level 194: one tap on the little_obj at (1,4) bursts all 26 holders", 194,
-               [](const LevelLayout& r) -> std::string {
-                 solver::Board board = solver::board_from_pieces(r.pieces);
-                 if (board.at(1, 4) != 1) return "no little_obj at (1,4)";
-                 const int holders = board.holders();
-                 const solver::TapResult tap = solver::play_tap(board, 1, 4);
-                 if (holders != 26 || tap.bursts != 26)
-                   return "bursts " + std::to_string(tap.bursts) + " of " + std::to_string(holders);
-                 return {};
-               });
 }
 
 }  // namespace levels_tool
