@@ -51,6 +51,19 @@ void BM_SolveAllLevels(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveAllLevels)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
+// The questions put to every collision shape of the set for levels 1-400, on every core, with the
+// plays found at the game's reach as known plays.
+void BM_JudgeUnderShapes(benchmark::State& state) {
+  const StandInGame game;
+  const levels_tool::SolvedLevels solved = levels_tool::solve_levels(game.source());
+  for (auto _ : state) {
+    levels_tool::SolvedLevels judged = solved;
+    levels_tool::judge_under_shapes(game.source(), judged);
+    benchmark::DoNotOptimize(judged.under_shapes.size());
+  }
+}
+BENCHMARK(BM_JudgeUnderShapes)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
 // Every other line of verify over the 600 boards: figures, distances, budgets.
 void BM_EveryLineButTheSearches(benchmark::State& state) {
   const StandInGame game;

@@ -10,6 +10,7 @@
 #include "levels/records.h"
 #include "levels/transforms.h"
 #include "tools/levels/board_placing.h"
+#include "tests/levels/verify_lines.h"
 #include "tools/levels/verify/report.h"
 
 namespace {
@@ -105,23 +106,6 @@ class Fixture {
   std::vector<Placed> earlier_;
   std::map<int, LevelLayout> records_;
 };
-
-// The whole line whose property starts with `start`, status word included.
-std::string line_of(const std::string& out, const std::string& start) {
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) {
-    const std::size_t space = line.find(' ');
-    if (space != std::string::npos && line.compare(space + 1, start.size(), start) == 0)
-      return line;
-  }
-  return {};
-}
-
-// The status word ("ok", "FAIL", "skip") of that line, or "none".
-std::string status_of(const std::string& out, const std::string& start) {
-  const std::string line = line_of(out, start);
-  return line.empty() ? "none" : line.substr(0, line.find(' '));
-}
 
 template <typename Check>
 std::string run(const Fixture& fixture, Check check) {
@@ -228,6 +212,87 @@ TEST(VerifyContent, ThePopcornPacksNoObjPerCellAndPerColumn) {
   EXPECT_EQ(status_of(figures(f), column), "FAIL");
 }
 
+std::string spans(const Fixture& f) {
+  return run(f, [](levels_tool::Report& r) { levels_tool::check_spans(r); });
+}
+
+// `little` little holders on the first cells, `no_obj` no_obj on the last, medium holders between.
+std::array<int, 30> with_little(int little, int no_obj = 0) {
+  std::array<int, 30> kinds;
+  kinds.fill(2);
+  for (int i = 0; i < little; ++i) kinds[static_cast<std::size_t>(i)] = 1;
+  for (int i = 0; i < no_obj; ++i) kinds[static_cast<std::size_t>(29 - i)] = 0;
+  return kinds;
+}
+
+TEST(VerifyContent, ASpanOfAPerLevelFigureIsMetAtBothEnds) {
+  const std::string little = "Biscuit pack 101-199: little_obj per level from 3 to 15";
+  const std::string no_obj = "Biscuit pack 101-199: no_obj per level from 1 (at 137) to 10";
+  auto biscuit = [](int most_little) {
+    Fixture f;
+    for (int n = 101; n <= 199; ++n) {
+      const bool sparsest = n == 107 || n == 117 || n == 161 || n == 166 || n == 196;
+      f[n] = board(n, 1, with_little(n == 101 ? 3 : n == 150 ? most_little : 8,
+                                     n == 137 ? 1 : sparsest ? 10 : 4),
+                   4);
+    }
+    return f;
+  };
+  EXPECT_EQ(status_of(spans(biscuit(15)), little), "ok") << line_of(spans(biscuit(15)), little);
+  EXPECT_EQ(status_of(spans(biscuit(15)), no_obj), "ok") << line_of(spans(biscuit(15)), no_obj);
+  // Every level within 3-15, but none at 15.
+  const std::string short_of_top = line_of(spans(biscuit(14)), little);
+  EXPECT_EQ(short_of_top.rfind("FAIL", 0), 0u) << short_of_top;
+  EXPECT_NE(short_of_top.find("high end: no level has 15; the levels span 3-14"),
+            std::string::npos)
+      << short_of_top;
+  // An end the tables name by its level: another level at 1 does not stand in for 137.
+  Fixture moved = biscuit(15);
+  moved[137] = board(137, 1, with_little(8, 2), 4);
+  moved[140] = board(140, 1, with_little(8, 1), 4);
+  const std::string named = line_of(spans(moved), no_obj);
+  EXPECT_EQ(named.rfind("FAIL", 0), 0u) << named;
+  EXPECT_NE(named.find("low end: level 137 has 2"), std::string::npos) << named;
+  // Until the pack is whole the line waits.
+  Fixture partial = biscuit(15);
+  partial.erase(150);
+  EXPECT_EQ(status_of(spans(partial), little), "skip");
+}
+
+TEST(VerifyContent, ThePopcornPacksNoObjPerCellSpanBothEnds) {
+  // Board n holds its six no_obj on one of five blocks of six cells, in turn, so that each cell
+  // holds one in 20 boards; then `to_6` boards with one on cell 0 move it to cell 6 and `to_12`
+  // more to cell 12.
+  auto popcorn = [](int to_6, int to_12) {
+    Fixture f;
+    for (int n = 301; n <= 400; ++n) {
+      std::array<int, 30> kinds;
+      kinds.fill(2);
+      for (int k = 0; k < 6; ++k) kinds[static_cast<std::size_t>((n * 6 + k) % 30)] = 0;
+      if (kinds[0] == 0 && (to_6 > 0 || to_12 > 0)) {
+        kinds[0] = 2;
+        kinds[to_6-- > 0 ? 6u : 12u] = 0;
+        if (to_6 < 0) --to_12;
+      }
+      f[n] = board(n, 1, kinds, 6);
+    }
+    return figures(f);
+  };
+  const std::string ends = "Popcorn pack: some cell holds a no_obj in 13 of the 100 boards";
+  const std::string within = "Popcorn pack: each of the 30 cells holds a no_obj in 13 to 25";
+  // Inside 13-25 on every cell, at neither end.
+  EXPECT_EQ(status_of(popcorn(0, 0), within), "ok");
+  EXPECT_NE(line_of(popcorn(0, 0), ends).find("FAIL"), std::string::npos);
+  EXPECT_NE(line_of(popcorn(0, 0), ends).find("the cells hold one in 20 to 20"), std::string::npos)
+      << line_of(popcorn(0, 0), ends);
+  // Cell 0 in 13 boards, cell 6 in 25, cell 12 in 22.
+  EXPECT_EQ(status_of(popcorn(5, 2), within), "ok") << line_of(popcorn(5, 2), within);
+  EXPECT_EQ(status_of(popcorn(5, 2), ends), "ok") << line_of(popcorn(5, 2), ends);
+  // One more to cell 6 takes it past 25; the end at 13 alone is not enough.
+  EXPECT_EQ(status_of(popcorn(6, 1), within), "FAIL");
+  EXPECT_EQ(status_of(popcorn(4, 3), ends), "FAIL") << line_of(popcorn(4, 3), ends);
+}
+
 // Budgets and fewest taps: the solved table is made up, so that the lines judge it alone.
 struct Taps {
   Fixture fixture;
@@ -284,11 +349,15 @@ TEST(VerifyContent, TheBiscuitPacksTablesOfTaps) {
   EXPECT_EQ(status_of(two.out(), fewest), "FAIL");
   EXPECT_NE(line_of(two.out(), fewest).find("level 170 does not take 1"), std::string::npos);
 
-  // A range by the collision shapes: 141 may take one or two, not three.
+  // A range by the collision shapes: 141 may take one or two, not three. The table of fewest
+  // taps counts it apart from the others, and gives it the same range.
   Taps ranged = biscuit_by_the_tables();
   ranged.set(141, 3, 2);
   EXPECT_EQ(status_of(ranged.out(), "level 141: fewest taps that win 1-2"), "FAIL");
-  EXPECT_EQ(status_of(ranged.out(), fewest), "ok");
+  const std::string ranged_line = line_of(ranged.out(), fewest);
+  EXPECT_EQ(ranged_line.rfind("FAIL", 0), 0u) << ranged_line;
+  EXPECT_NE(ranged_line.find(": level 141 takes 3"), std::string::npos) << ranged_line;
+  EXPECT_EQ(ranged_line.find("levels take"), std::string::npos) << ranged_line;
 
   // A level missing from the solved table was not searched: the lines about it skip.
   Taps unsearched = biscuit_by_the_tables();
@@ -329,26 +398,34 @@ TEST(VerifyContent, MuffinSpareTapsLeaveLevel27OutAndCountTheDepartures) {
   EXPECT_EQ(status_of(t.out(), "Muffin pack: every level keeps at least one spare tap"), "FAIL");
 }
 
-TEST(VerifyContent, Level194OneTapBurstsEveryHolder) {
+// The plays the tables tell tap by tap are replayed under every shape of the set, and a line
+// that fails names the tap or the end that went wrong and the shape.
+TEST(VerifyContent, TheTablesPlaysHoldUnderEveryShape) {
   const std::string line = "level 194: one tap on the little_obj at (1,4) bursts all 26 holders";
+  auto out = [](const Fixture& f) {
+    return run(f, [](levels_tool::Report& r) { levels_tool::check_table_plays(r); });
+  };
   // Little holders everywhere but the four corners: the tap's candies reach every row and column.
   std::array<int, 30> kinds;
   kinds.fill(1);
   for (std::size_t corner : {0u, 4u, 25u, 29u}) kinds[corner] = 0;
-  Taps t;
-  t.fixture[194] = board(194, 1, kinds, 3);
-  EXPECT_EQ(status_of(t.out(), line), "ok") << line_of(t.out(), line);
+  Fixture f;
+  f[194] = board(194, 1, kinds, 3);
+  EXPECT_EQ(status_of(out(f), line), "ok") << line_of(out(f), line);
+  EXPECT_NE(line_of(out(f), line).find("under every collision shape of the set (T = 18-67;"),
+            std::string::npos);
   // A verybig holder on a row and column of its own is not reached by one chain.
   kinds = {};
   kinds[0] = 4;
   for (std::size_t i = 6; i < 30; ++i) kinds[i] = i % 5 == 0 ? 0 : 1;
   kinds[16] = 1;  // (1,4)
-  t.fixture[194] = board(194, 1, kinds, 3);
-  EXPECT_NE(line_of(t.out(), line).find("FAIL"), std::string::npos);
-  EXPECT_NE(line_of(t.out(), line).find("bursts 20 of 21"), std::string::npos)
-      << line_of(t.out(), line);
-  t.fixture[194].pieces[9].kind = PieceKind::medium_obj;  // (1,4), in column order
-  EXPECT_NE(line_of(t.out(), line).find("no little_obj at (1,4)"), std::string::npos);
+  f[194] = board(194, 1, kinds, 3);
+  EXPECT_NE(line_of(out(f), line).find("FAIL"), std::string::npos);
+  EXPECT_NE(line_of(out(f), line).find("tap 1 leaves 1 standing at 18"), std::string::npos)
+      << line_of(out(f), line);
+  f[194].pieces[9].kind = PieceKind::medium_obj;  // (1,4), in column order
+  EXPECT_NE(line_of(out(f), line).find("tap 1 leaves 21 standing at 18"), std::string::npos)
+      << line_of(out(f), line);
 }
 
 TEST(VerifyContent, SolvingFindsTheFewestWithinTheBudgetAndNothingBeyondIt) {
@@ -506,6 +583,36 @@ TEST(VerifyContent, DistancesUnderEachPlacing) {
   Fixture partial = random_game();
   partial.erase(399);
   EXPECT_EQ(status_of(distances(partial), popcorn), "skip");
+}
+
+// A board of rows 1-6 that differs from its own mirror in `cells` cells (an even number up to
+// 24): that many cells of columns 0, 1, 3 and 4 hold another piece than their mirror cell.
+LevelLayout apart_from_mirror(int level_num, int cells) {
+  std::array<int, 30> kinds;
+  kinds.fill(3);
+  for (int pair = 0; pair < cells / 2; ++pair) {
+    const int row = pair % 6, column = pair / 6;  // column 0 or 1, against 4 - column
+    kinds[static_cast<std::size_t>(row * 5 + column)] = 1;
+    kinds[static_cast<std::size_t>(row * 5 + 4 - column)] = 2;
+  }
+  return board(level_num, 1, kinds, 4);
+}
+
+TEST(VerifyContent, TheMirroredBoardsSpanTwelveToTwentyFourCellsFromTheirSources) {
+  const std::string ends = "levels 404-499: the least distance to the source level is 12";
+  auto mirrored = [](int least, int most) {
+    Fixture f;
+    for (int n = 104; n <= 199; ++n)
+      f[n] = apart_from_mirror(n, n == 104 ? least : n == 105 ? most : 16);
+    f.derive();
+    return distances(f);
+  };
+  EXPECT_EQ(status_of(mirrored(12, 24), ends), "ok") << line_of(mirrored(12, 24), ends);
+  const std::string short_of_top = line_of(mirrored(12, 22), ends);
+  EXPECT_EQ(short_of_top.rfind("FAIL", 0), 0u) << short_of_top;
+  EXPECT_NE(short_of_top.find("the least is 12 and the most 22"), std::string::npos)
+      << short_of_top;
+  EXPECT_EQ(status_of(mirrored(14, 24), ends), "FAIL");
 }
 
 }  // namespace

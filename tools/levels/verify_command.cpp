@@ -12,7 +12,9 @@ int verify_command(Args args, std::ostream& out, std::ostream& err) {
 }
 
 int verify_records(const RecordSource& source, std::ostream& out) {
-  return verify_records(source, solve_levels(source), out);
+  SolvedLevels solved = solve_levels(source);
+  judge_under_shapes(source, solved);
+  return verify_records(source, solved, out);
 }
 
 int verify_records(const RecordSource& source, const SolvedLevels& solved, std::ostream& out) {
@@ -27,10 +29,10 @@ int verify_records(const RecordSource& source, const SolvedLevels& solved, std::
   check_pack_figures(report);
   check_named_levels(report);
   check_distances(report);
-  // The lines about budgets share one table of fewest taps; the band of contact reaches searches
-  // on its own, level by level.
+  check_spans(report);
+  check_table_plays(report);
+  // The lines about budgets share one table of fewest taps and of what the shapes answered.
   check_taps(report, solved);
-  if (!solved.fewest.empty()) check_reach_band(report, solved);
   out << (report.failures() == 0 ? "all properties hold\n"
                                  : std::to_string(report.failures()) + " properties FAIL\n");
   return report.failures();

@@ -196,6 +196,22 @@ void check_distances(Report& report) {
                 return {};
               });
 
+  // The span 12 to 24 is the mirrored boards' own: some board differs from its source in 12
+  // cells and some in 24.
+  report.whole("levels 404-499: the least distance to the source level is 12 cells and the most 24",
+               404, 499, [&](const Records& rs) -> std::string {
+                 int least = 99, most = -1;
+                 for (const LevelLayout* r : rs)
+                   if (const auto cells = apart(r->level_num, r->level_num - 300,
+                                                Placing::unchanged)) {
+                     least = std::min(least, *cells);
+                     most = std::max(most, *cells);
+                   }
+                 if (least == 12 && most == 24) return {};
+                 return "the least is " + std::to_string(least) + " and the most " +
+                        std::to_string(most);
+               });
+
   // The counts that the repeated boards keep.
   for (auto [muffin, pie, candy, taps] :
        {std::array{79, 257, 21, 6}, std::array{80, 258, 22, 4}, std::array{83, 231, 22, 5}}) {

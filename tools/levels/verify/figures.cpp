@@ -14,6 +14,16 @@ std::string level_text(int level_num) { return "level " + std::to_string(level_n
 
 }  // namespace
 
+bool contains(const std::vector<int>& levels, int n) {
+  return std::find(levels.begin(), levels.end(), n) != levels.end();
+}
+
+std::string list_text(const std::vector<int>& levels) {
+  std::string text;
+  for (int n : levels) text += (text.empty() ? "" : ", ") + std::to_string(n);
+  return text;
+}
+
 std::string join_faults(const std::vector<std::string>& faults) {
   constexpr std::size_t kShown = 4;
   std::string text;

@@ -42,6 +42,10 @@ std::string selected_fault(const Records& records, const Measure& measure,
 std::string extreme_at_fault(const Records& records, const Measure& measure, int level_num,
                              int value, bool most);
 
+// Whether `levels` holds n; the levels as "12, 32".
+bool contains(const std::vector<int>& levels, int n);
+std::string list_text(const std::vector<int>& levels);
+
 // The first few faults joined by "; ", with how many more there are.
 std::string join_faults(const std::vector<std::string>& faults);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -132,18 +133,34 @@ int no_obj_in_column(const LevelLayout& r, int column) {
 }
 
 void check_popcorn_no_obj(Report& report) {
+  // How many of the hundred boards hold a no_obj on each cell of rows 1-6, cell by cell.
+  auto per_cell = [](const Records& rs) {
+    std::array<int, 30> n{};
+    for (const LevelLayout* r : rs)
+      for (int row = 1; row <= 6; ++row)
+        for (int column = 0; column < 5; ++column)
+          n[static_cast<std::size_t>((row - 1) * 5 + column)] +=
+              piece_char(*r, column, row) == '#' ? 1 : 0;
+    return n;
+  };
   report.whole("Popcorn pack: each of the 30 cells holds a no_obj in 13 to 25 of the 100 boards",
-               301, 400, [](const Records& rs) -> std::string {
+               301, 400, [&](const Records& rs) -> std::string {
+                 const std::array<int, 30> n = per_cell(rs);
                  std::string faults;
-                 for (int row = 1; row <= 6; ++row)
-                   for (int column = 0; column < 5; ++column) {
-                     int n = 0;
-                     for (const LevelLayout* r : rs) n += piece_char(*r, column, row) == '#';
-                     if ((n < 13 || n > 25) && faults.size() < 200)
-                       faults += (faults.empty() ? "" : "; ") + cell_text(column, row) + " in " +
-                                 std::to_string(n);
-                   }
+                 for (std::size_t i = 0; i < n.size(); ++i)
+                   if ((n[i] < 13 || n[i] > 25) && faults.size() < 200)
+                     faults += (faults.empty() ? "" : "; ") +
+                               cell_text(static_cast<int>(i % 5), static_cast<int>(i / 5) + 1) +
+                               " in " + std::to_string(n[i]);
                  return faults;
+               });
+  report.whole("Popcorn pack: some cell holds a no_obj in 13 of the 100 boards and some in 25",
+               301, 400, [&](const Records& rs) -> std::string {
+                 const std::array<int, 30> n = per_cell(rs);
+                 const auto [least, most] = std::minmax_element(n.begin(), n.end());
+                 if (*least == 13 && *most == 25) return {};
+                 return "the cells hold one in " + std::to_string(*least) + " to " +
+                        std::to_string(*most);
                });
   report.whole(
       "Popcorn pack: the most no_obj in one row are four, in seven rows, row 4 of level "

@@ -79,28 +79,50 @@ void check_lookup(Report& report);          // which block answers for which num
 void check_pack_figures(Report& report);    // histograms, totals and averages of each pack
 void check_named_levels(Report& report);    // the levels the tables single out, derived orders
 void check_distances(Report& report);       // repeats and distances under mirror, turn and shift
+void check_spans(Report& report);  // each stated span of a per-level figure met at both ends
+void check_table_plays(Report& report);  // the plays the tables tell, tap by tap, at every shape
 
-// The fewest taps that win each level with a board and counts, searched up to its touch: no value
-// where no play within touch wins. Solved once, in parallel, and shared by the lines about taps.
+// Where a level's fewest taps that win were found outside a range asked about: the fewest there
+// (nothing: no play within the level's touch wins there) and the class of collision shapes, as
+// solver::ReachClass::text() names it: uniform reaches ("26-27") or one reach per size
+// ("54,46,38,30"); empty at the game's reach alone.
+struct FoundTaps {
+  std::optional<int> fewest;
+  std::string shapes;
+  bool per_size = false;
+  friend bool operator==(const FoundTaps&, const FoundTaps&) = default;
+};
+
+// A question put to the collision shapes of the set (solver::collision_shapes()): under every
+// shape, do the fewest taps that win the level lie within low..high? low 0 asks nothing below.
+struct ShapeQuestion {
+  int level, low, high;
+  friend auto operator<=>(const ShapeQuestion&, const ShapeQuestion&) = default;
+};
+struct ShapeAnswer {
+  bool holds = false;
+  std::vector<FoundTaps> outside;  // where it does not: each class of shapes outside low..high
+};
+
+// The fewest taps that win each level with a board and counts, searched up to its touch at the
+// game's reach: no value where no play within touch wins. Solved once, in parallel, and shared by
+// the lines about taps; `under_shapes` holds what the collision shapes of the set were asked.
 struct SolvedLevels {
   std::map<int, std::optional<int>> fewest;
   std::map<int, std::vector<solver::Tap>> plays;  // a winning play of `fewest` taps, where found
+  std::map<ShapeQuestion, ShapeAnswer> under_shapes;
   const std::optional<int>* find(int level_num) const;
 };
 SolvedLevels solve_levels(const RecordSource& source);
-void check_taps(Report& report, const SolvedLevels& solved);  // budgets against the fewest taps
+// Puts to the collision shapes of the set the questions that the statements about the taps of
+// levels 1-400 ask (with the plays of `solved` as known plays), every core at work, and keeps the
+// answers in `solved`.
+void judge_under_shapes(const RecordSource& source, SolvedLevels& solved);
+// The budgets against the fewest taps: each statement at the game's reach, then under every
+// collision shape of the set where the shapes were asked (`judge_under_shapes`).
+void check_taps(Report& report, const SolvedLevels& solved);
 
-// The levels whose fewest taps the tables give as a range "by the collision shapes" (directly, or
-// as a range of spare taps against the level's budget): the range as the record's budget makes it.
-struct ShapeRange {
-  int level, low, high;
-};
-std::vector<ShapeRange> ranges_by_shapes(const RecordSource& source);
-
-// Every level of 1-400 won within its taps at every contact reach of the band, and the ranges by
-// the shapes kept over it, each band first tried with the play `solved` found at the game's
-// reach; then, per pack, the share of random plays that win, as a figure.
-void check_reach_band(Report& report, const SolvedLevels& solved);
+// Per pack, the share of random plays that win, as a figure.
 void print_random_play_figures(const RecordSource& source, std::ostream& out);
 
 // Runs every check over `source` and gives the number of properties that fail. The first solves
