@@ -28,11 +28,11 @@ int layout_faults(const LevelPlan& plan, const Grid& grid) {
     for (int r = 0; r < kRows; ++r) n += grid.at(c, r) == '#';
     if (n > plan.max_no_obj_in_column && c != plan.no_obj_column) ++faults;
   }
-  if (plan.min_mirror_difference > 0) {
-    auto as_is = levels_tool::place(record, levels_tool::Placing::unchanged);
-    auto mirrored = levels_tool::place(record, levels_tool::Placing::mirrored);
-    if (!as_is || !mirrored || levels_tool::cells_apart(*as_is, *mirrored) < plan.min_mirror_difference)
-      ++faults;
+  if (plan.mirror_difference) {
+    // One fault for each pair of cells short of the range, so that a search can follow it.
+    auto [low, high] = *plan.mirror_difference;
+    int d = mirror_difference(grid);
+    faults += std::max(0, (low - d + 1) / 2) + std::max(0, (d - high + 1) / 2);
   }
   if (plan.not_symmetric) {
     if (levels_tool::reads_same_left_right(record)) ++faults;
