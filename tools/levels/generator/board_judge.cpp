@@ -69,24 +69,67 @@ Verdict judge_with(const LevelPlan& plan, const std::vector<Companion>& companio
                    const Grid& grid) {
   Verdict v = judge(plan, grid);
   for (const Companion& c : companions) {
-    Verdict w = judge(*c.plan, c.make(grid));
+    Verdict w = judge(c.plan, c.make(grid));
     v.layout += w.layout;
     v.fewest += w.fewest;
   }
   return v;
 }
 
-bool keeps_band(const LevelPlan& plan, const Grid& grid) {
-  if (plan.level > kPopcorn.last) return true;  // the band is a statement about levels 1-400
+std::string ShapeFault::text() const {
+  return "level " + std::to_string(level) + ": " + statement + " under the collision shape " +
+         shape + ": " + found;
+}
+
+std::string fewest_statement(const LevelPlan& plan) {
+  if (plan.fewest_low <= 1 && plan.fewest_high == plan.touch)
+    return "won within its touch of " + std::to_string(plan.touch);
+  std::string taps = std::to_string(plan.fewest_low);
+  if (plan.fewest_high != plan.fewest_low) taps += "-" + std::to_string(plan.fewest_high);
+  return "fewest taps " + taps + " (touch " + std::to_string(plan.touch) + ")";
+}
+
+namespace {
+
+std::string taps_text(int n) { return std::to_string(n) + (n == 1 ? " tap" : " taps"); }
+
+// Where a band of shapes breaks [fewest_low, fewest_high]: the first class lost within the top, or
+// won in fewer taps than the bottom.
+std::optional<ShapeFault> band_fault(const LevelPlan& plan, const solver::BandResult& band) {
+  for (const solver::ReachClass& c : band.classes) {
+    std::string shape = std::to_string(c.lo);
+    if (c.play.empty())
+      return ShapeFault{plan.level, fewest_statement(plan), shape,
+                        "not won within " + taps_text(plan.fewest_high)};
+    if (!c.at_least)
+      return ShapeFault{plan.level, fewest_statement(plan), shape,
+                        static_cast<int>(c.play.size()) < plan.fewest_low
+                            ? "won in " + taps_text(static_cast<int>(c.play.size()))
+                            : "won in fewer than " + taps_text(plan.fewest_low)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ShapeFault> keeps_shapes(const LevelPlan& plan, const Grid& grid) {
+  const solver::Board board = board_of(grid);
+  if (plan.winning_tap) {
+    int cell = *plan.winning_tap;
+    for (int reach = kBandLow; reach <= kBandHigh; ++reach) {
+      solver::Board b = board;
+      int bursts = solver::play_tap_at(b, cell, reach).bursts;
+      if (bursts < plan.candy_num)
+        return ShapeFault{plan.level,
+                          "one tap on " + levels_tool::cell_text(cell % kColumns, cell / kColumns) +
+                              " bursts every holder",
+                          std::to_string(reach), std::to_string(bursts) + " bursts"};
+    }
+  }
   solver::BandOptions band;
   band.lo = kBandLow, band.hi = kBandHigh;
-  if (plan.fewest_is_range) {
-    // Inside the range at every reach: won within its top, and nothing shorter than its bottom.
-    band.at_least = plan.fewest_low;
-    solver::BandResult r = solver::check_band(board_of(grid), plan.candy_num, plan.fewest_high, band);
-    return r.won_everywhere && r.at_least;
-  }
-  return solver::check_band(board_of(grid), plan.candy_num, plan.touch, band).won_everywhere;
+  band.at_least = plan.fewest_low;
+  return band_fault(plan, solver::check_band(board, plan.candy_num, plan.fewest_high, band));
 }
 
 double random_win_share(const LevelPlan& plan, const Grid& grid) {
