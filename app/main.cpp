@@ -30,25 +30,28 @@ headless::SessionOptions session_options(const app::Options& o) {
   headless::SessionOptions so;
   so.seed = o.seed.value_or(fresh_seed());
   so.system = o.system;
-  so.data_dir = o.data_dir;
+  so.data_dir = o.data_dir.value_or("");
   so.network_connected = o.network;
   // The journal lies beside the saved files, so a run with a storage folder shows every call
   // that went out to the phone services.
-  if (!o.data_dir.empty())
-    so.journal_file = (std::filesystem::path(o.data_dir) / kJournalFile).string();
+  if (o.data_dir) so.journal_file = (std::filesystem::path(*o.data_dir) / kJournalFile).string();
   so.start_room = o.room;
   so.start_level = o.level;
+  // The player is shown nothing of a save that failed; whoever runs the game is told.
+  so.report_failed_save = [](const std::string& line) {
+    std::cerr << "toffelix: " << line << "\n";
+  };
   return so;
 }
 
 int run_headless(const app::Options& o) {
   std::vector<headless::ScriptLine> script;
   std::string error;
-  if (!o.script_file.empty() && !headless::read_script_file(o.script_file, script, error)) {
+  if (o.script_file && !headless::read_script_file(*o.script_file, script, error)) {
     std::cerr << "toffelix: " << error << "\n";
     return 2;
   }
-  bool pictures = !o.screenshot.empty();
+  bool pictures = o.screenshot.has_value();
   for (const auto& line : script)
     pictures = pictures || line.kind == headless::ScriptLine::Kind::screenshot;
 
@@ -75,9 +78,9 @@ int run_headless(const app::Options& o) {
   headless::run_script(session, script, screenshot);
   if (o.frames && session.world().frame() < static_cast<std::uint64_t>(*o.frames))
     session.frames(*o.frames - static_cast<int>(session.world().frame()));
-  if (!o.screenshot.empty()) screenshot(o.screenshot);
+  if (o.screenshot) screenshot(*o.screenshot);
   std::cout << session.state_json() << "\n";
-  return screenshots_ok ? 0 : 1;
+  return screenshots_ok && session.failed_saves().empty() ? 0 : 1;
 }
 
 int run_game(const app::Options& o) {
@@ -87,7 +90,7 @@ int run_game(const app::Options& o) {
     return 1;
   }
   headless::SessionOptions so = session_options(o);
-  const auto folder = sdl::storage_folder(o.data_dir);
+  const auto folder = sdl::storage_folder(o.data_dir.value_or(""));
   so.data_dir = folder.string();
   so.journal_file = (folder / kJournalFile).string();
   so.language = sdl::device_language();
@@ -121,12 +124,16 @@ int main(int argc, char** argv) {
     std::cout << app::kUsage;
     return 0;
   }
+  if (const char* option = app::empty_path_option(options)) {
+    std::cerr << "toffelix: " << option << " needs a path, not an empty one\n";
+    return 2;
+  }
   // A storage folder that cannot hold the saved files is a bad argument: the run would
   // otherwise go on, report success and keep nothing.
-  if (!options.data_dir.empty()) {
-    const std::string why = sdl::prepare_folder(options.data_dir);
+  if (options.data_dir) {
+    const std::string why = sdl::prepare_folder(*options.data_dir);
     if (!why.empty()) {
-      std::cerr << "toffelix: --data-dir " << options.data_dir << ": " << why << "\n";
+      std::cerr << "toffelix: --data-dir " << *options.data_dir << ": " << why << "\n";
       return 2;
     }
   }

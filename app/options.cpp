@@ -30,17 +30,18 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
       v = args[++i];
       return true;
     };
+    auto path = [&](std::optional<std::string>& p) { return value(p.emplace()); };
     std::string v;
     if (a == "--headless") {
       out.headless = true;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
     } else if (a == "--script") {
-      if (!value(out.script_file)) return false;
+      if (!path(out.script_file)) return false;
     } else if (a == "--data-dir") {
-      if (!value(out.data_dir)) return false;
+      if (!path(out.data_dir)) return false;
     } else if (a == "--screenshot") {
-      if (!value(out.screenshot)) return false;
+      if (!path(out.screenshot)) return false;
     } else if (a == "--room") {
       if (!value(v)) return false;
       out.room = v;
@@ -88,6 +89,13 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
   }
   if (out.level && !out.room) out.room = "room0";
   return true;
+}
+
+const char* empty_path_option(const Options& options) {
+  if (options.script_file && options.script_file->empty()) return "--script";
+  if (options.data_dir && options.data_dir->empty()) return "--data-dir";
+  if (options.screenshot && options.screenshot->empty()) return "--screenshot";
+  return nullptr;
 }
 
 }  // namespace app

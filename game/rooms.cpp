@@ -84,13 +84,14 @@ void add_rooms(rt::World& w) {
                    {&obj_restart(), kRetryX, kRetryY},
                    {&obj_main(), kMainX, kMainY}}));
   // The level select: the page's 50 buttons fill the screen from y 96 down; the controller's
-  // two lines of text stand between the page arrows above them, and a cloud crosses behind.
+  // two lines of text stand on the backdrop's chocolate header, between the page arrows. No
+  // decoration moves here: there is no place where it would pass behind neither a text nor a
+  // button.
   w.add_room(room(kLevelSelect, "level select",
-                  {{&menu_backdrop(), 0, 0},
-                   {&obj_cloud(), 300, 44},
+                  {{&levels_backdrop(), 0, 0},
                    {&Levels(), 240, 40},
-                   {&obj_bal(), 40, 48},
-                   {&obj_jobb(), 440, 48}}));
+                   {&obj_bal(), 40, 40},
+                   {&obj_jobb(), 440, 40}}));
 }
 
 }  // namespace game

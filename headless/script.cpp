@@ -1,20 +1,27 @@
 #include "headless/script.h"
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace headless {
 
 namespace {
 
+// A finite number: "nan" and "inf", which the number reader also accepts, name no place and no
+// count of frames.
 bool parse_number(const std::string& word, double& out) {
   const char* end = word.data() + word.size();
   auto [p, ec] = std::from_chars(word.data(), end, out);
-  return ec == std::errc() && p == end;
+  return ec == std::errc() && p == end && std::isfinite(out);
 }
+
+// The UTF-8 byte-order mark that some editors write at the start of a text file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // One command of a line, its words from `w`; on a malformed one, says why in `why`.
 std::optional<ScriptLine> parse_command(const std::vector<std::string>& w, std::string& why) {
@@ -78,7 +85,8 @@ bool queue_events(const ScriptLine& action, std::vector<rt::InputEvent>& events)
 }  // namespace
 
 bool parse_script(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
-  std::istringstream in(text);
+  std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size())
+                                                         : text);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {

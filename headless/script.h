@@ -22,8 +22,9 @@ struct ScriptLine {
   std::vector<rt::InputEvent> events;  // of a queued line, in the order written
 };
 
-// Parses a whole script; blank lines and lines starting with '#' are skipped. On a malformed
-// line it returns false and says which line and why in `error`.
+// Parses a whole script; blank lines and lines starting with '#' are skipped, and so is a UTF-8
+// byte-order mark at its start. Numbers are finite decimal numbers. On a malformed line it
+// returns false and says which line and why in `error`.
 bool parse_script(const std::string& text, std::vector<ScriptLine>& out, std::string& error);
 
 // A script holds a few lines for each tap, so one of many megabytes is not a script at all; a

@@ -1,6 +1,7 @@
 #include "headless/session.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -30,15 +31,22 @@ Session::Session(SessionOptions options)
   sv.device.system = options_.system;
   sv.device.language = options_.language;
   sv.device.network_connected = options_.network_connected;
-  if (options_.files) {
-    sv.files = options_.files;
-  } else {
+  if (!options_.files) {
     if (options_.data_dir.empty())
       own_files_ = std::make_unique<rt::MemoryFileStore>();
     else
       own_files_ = std::make_unique<rt::DiskFileStore>(options_.data_dir);
-    sv.files = own_files_.get();
   }
+  files_ = std::make_unique<SaveFailures>(
+      options_.files ? *options_.files : *own_files_,
+      [this](const std::string& name, const std::string& why) {
+        if (!options_.report_failed_save) return;
+        const std::string file = options_.data_dir.empty() || options_.files
+                                     ? name
+                                     : (std::filesystem::path(options_.data_dir) / name).string();
+        options_.report_failed_save("cannot save " + file + (why.empty() ? "" : ": " + why));
+      });
+  sv.files = files_.get();
   bundle_ = std::make_unique<rt::DiskFileStore>(
       options_.asset_dir.empty() ? default_asset_dir() : options_.asset_dir);
   sv.bundle = bundle_.get();

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "game/game.h"
+#include "headless/save_failures.h"
 #include "platform/stand-ins/journal.h"
 #include "platform/stand-ins/services.h"
 #include "runtime/sound.h"
@@ -25,6 +28,8 @@ struct SessionOptions {
   std::string journal_file;  // the services journal is also appended here (JSON Lines)
   std::optional<std::string> start_room;  // start there after the start-up, as a player would
   std::optional<int> start_level;
+  // Told once for each saved file of which a write failed: "cannot save FILE: why".
+  std::function<void(const std::string& line)> report_failed_save;
 
   // Straight into the game room at `level` after the start-up, as `--level N` does.
   static SessionOptions at_level(int level, rt::PhoneSystem system = rt::PhoneSystem::desktop) {
@@ -69,6 +74,8 @@ class Session {
   standins::FixedClock& clock() { return clock_; }
   rt::RecordingDebugLog& log() { return log_; }
   rt::FileStore& files() { return *game_.services.files; }
+  // The saved files of which a write failed in this run, by name.
+  const std::set<std::string>& failed_saves() const { return files_->failed(); }
 
   // Puts another implementation in place of a stand-in (before start()).
   void use_sound(rt::Sound& sound) { game_.services.sound = &sound; }
@@ -95,6 +102,7 @@ class Session {
   standins::FixedClock clock_;
   rt::RecordingDebugLog log_;
   std::unique_ptr<rt::FileStore> own_files_;
+  std::unique_ptr<SaveFailures> files_;
   rt::Canvas* canvas_ = nullptr;
   std::unique_ptr<rt::FileStore> bundle_;
 };

@@ -26,10 +26,13 @@ class Canvas {
   virtual void background(std::string_view name, double x, double y) = 0;
   virtual void text(std::string_view font, std::string_view text, double x, double y, Rgb colour,
                     HAlign halign, VAlign valign) = 0;
-  // The same text ringed by an outline of the `outline` colour, a couple of pixels wide, so that
+  // The same text ringed by an outline of the `outline` colour, three pixels wide, so that
   // it stays legible over any picture behind it (the in-game display over the top row's jars).
+  // A text wider than `max_width` (when that is above 0), outline included, is drawn smaller,
+  // evenly in both directions, so that it just fits; the point it is aligned on stays.
   virtual void outlined_text(std::string_view font, std::string_view text, double x, double y,
-                             Rgb colour, Rgb outline, HAlign halign, VAlign valign) = 0;
+                             Rgb colour, Rgb outline, HAlign halign, VAlign valign,
+                             double max_width) = 0;
   // One particle of an effect at its current place; `age` counts frames since it was made.
   virtual void particle(EffectKind kind, EffectSize size, double x, double y, Rgb colour,
                         int age) = 0;
@@ -43,7 +46,7 @@ class NullCanvas final : public Canvas {
   void background(std::string_view, double, double) override {}
   void text(std::string_view, std::string_view, double, double, Rgb, HAlign, VAlign) override {}
   void outlined_text(std::string_view, std::string_view, double, double, Rgb, Rgb, HAlign,
-                     VAlign) override {}
+                     VAlign, double) override {}
   void particle(EffectKind, EffectSize, double, double, Rgb, int) override {}
 };
 

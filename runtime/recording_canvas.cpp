@@ -36,13 +36,17 @@ void RecordingCanvas::text(std::string_view font, std::string_view text, double 
 
 void RecordingCanvas::outlined_text(std::string_view font, std::string_view text, double x,
                                     double y, Rgb colour, Rgb outline, HAlign halign,
-                                    VAlign valign) {
+                                    VAlign valign, double max_width) {
   this->text(font, text, x, y, colour, halign, valign);
   calls.back().outline = outline;
+  calls.back().max_width = max_width;
 }
 
-void RecordingCanvas::particle(EffectKind, EffectSize, double x, double y, Rgb colour, int age) {
+void RecordingCanvas::particle(EffectKind kind, EffectSize size, double x, double y, Rgb colour,
+                               int age) {
   Call c{Call::Kind::particle};
+  c.effect = kind;
+  c.effect_size = size;
   c.x = x;
   c.y = y;
   c.colour = colour;

@@ -20,8 +20,11 @@ class RecordingCanvas final : public Canvas {
     double xscale = 1, yscale = 1, angle = 0, alpha = 1;
     Rgb colour;  // tint of a sprite, colour of a text or particle
     std::optional<Rgb> outline;  // outlined texts only
+    double max_width = 0;        // outlined texts: the width they are fitted to (0: any)
     HAlign halign = HAlign::left;
     VAlign valign = VAlign::top;
+    EffectKind effect = EffectKind::smoke;  // particles only
+    EffectSize effect_size = EffectSize::small;
   };
 
   void begin_frame() override { calls.clear(); }
@@ -31,7 +34,8 @@ class RecordingCanvas final : public Canvas {
   void text(std::string_view font, std::string_view text, double x, double y, Rgb colour,
             HAlign halign, VAlign valign) override;
   void outlined_text(std::string_view font, std::string_view text, double x, double y,
-                     Rgb colour, Rgb outline, HAlign halign, VAlign valign) override;
+                     Rgb colour, Rgb outline, HAlign halign, VAlign valign,
+                     double max_width) override;
   void particle(EffectKind kind, EffectSize size, double x, double y, Rgb colour,
                 int age) override;
 

@@ -259,7 +259,11 @@ void World::step_frame(Canvas& canvas) {
     input_.pop_front();
     deliver_input(e);
   }
-  if (!aborted() && back_held_) {
+  // A key down whose up came in the same frame counts as held in that frame: a device may
+  // deliver both between two frames, and a screen that acts on the held key would otherwise
+  // never see the press.
+  if (!aborted() && (back_held_ || back_pressed_)) {
+    back_pressed_ = false;
     for (Instance* i : snapshot()) {
       if (aborted()) break;
       if (i->alive) invoke(i->type->on_back_held, *i);
@@ -424,6 +428,7 @@ void World::deliver_input(const InputEvent& e) {
     }
     case InputEvent::Kind::back_down:
       back_held_ = true;
+      back_pressed_ = true;
       break;
     case InputEvent::Kind::back_up:
       back_held_ = false;

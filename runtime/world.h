@@ -37,7 +37,8 @@ namespace rt {
 // - One frame, in this order: (1) timers count down and the expired ones run; (2) step handlers
 //   by step priority, then creation order; (3) input: notifications, then press, release (taps
 //   first, then release-anywhere) and the back key, in the order they came and at most one of
-//   each kind a frame (the rest waits, in order, for the next frames); (4) motion by speed and
+//   each kind a frame (the rest waits, in order, for the next frames), then the back-key-held
+//   handlers, which a key down and up within one frame also runs; (4) motion by speed and
 //   direction, and frame animation; (5) contacts, visited in creation order of the instances
 //   whose type handles them, each meeting what stands at its place at that moment; (6) drawing
 //   by depth (a type's front drawing at its own depth among the others), then the effects above
@@ -133,6 +134,7 @@ class World {
   bool frame_aborted_ = false;
   bool ended_ = false;
   bool back_held_ = false;
+  bool back_pressed_ = false;  // a key down whose frame has not yet run the held handlers
   std::uint64_t frame_ = 0;
   std::deque<InputEvent> input_;
   std::deque<Notification> notifications_;

@@ -27,11 +27,15 @@ shot() {
   echo "$out/$name.png: $(grep -o '"room":"[a-z0-9]*"' "$work/$name.json")"
 }
 
-# The menu once the intro motion has settled; the first page of the level select.
+# The menu once the intro motion has settled, then with the sound switched off; the first page
+# of the level select.
 shot main-menu 'wait 30\n'
+shot main-menu-sound-off 'wait 30\ntap 100 450\nwait 30\n'
 shot level-select 'wait 10\n' --room room7
 # Level 1 opens with its intro card over the board.
 shot level-1-intro 'wait 10\n' --room room0 --level 1
+# Level 7's tutorial banner lies behind the bottom row, whose two holders stand in front of it.
+shot level-7-tutorial 'wait 10\n' --room room0 --level 7
 # A busy board: one tap on a small holder, a few frames into the chain it starts.
 shot level-57-chain 'wait 5\ntap 147 413\nwait 14\n' --room room0 --level 57
 # Boards that use the top row, which stands on the display's top bar: the numbers stay legible

@@ -21,17 +21,20 @@ void BM_ChainOnFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_ChainOnFullBoard);
 
+// Arg 0: the game's reach; 1: a reach for each size (30,38,46,54), where every hit that leaves a
+// holder standing files again the candies on their way to it.
 void BM_ChainOnLevel137(benchmark::State& state) {
   const solver::Board start = board("42114/11134/23124/#2332/13221/13232");
+  const solver::Reach reach = state.range(0) ? solver::Reach(30, 38, 46, 54) : solver::Reach();
   int bursts = 0;
   for (auto _ : state) {
     solver::Board b = start;
-    bursts = solver::play_tap(b, 2, 3).bursts;
+    bursts = solver::play_tap(b, 2, 3, reach).bursts;
     benchmark::DoNotOptimize(b);
   }
   state.counters["bursts"] = bursts;
 }
-BENCHMARK(BM_ChainOnLevel137);
+BENCHMARK(BM_ChainOnLevel137)->Arg(0)->Arg(1);
 
 // Level 57's single tap that bursts all 26 holders, across no_obj.
 void BM_ChainThatClearsLevel57(benchmark::State& state) {

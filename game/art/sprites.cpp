@@ -20,7 +20,7 @@ constexpr rt::SpriteInfo kSprites[] = {
     {"spr_tutorial2", 1, 480, 136, 0, 0},
     {"spr_tutorial3", 1, 480, 136, 0, 0},
     {"spr_sorry", 1, 480, 800, 0, 0},
-    {"spr_win", 3, 400, 260, 200, 130},
+    {"spr_win", 3, 400, 280, 200, 130},
     {"spr_fail", 1, 400, 260, 200, 130},
     // The in-game display's frame: its top bar drawn at y 52, its bottom bar at y 756.
     {"spr_gui_top", 1, 480, 96, 0, 0},
@@ -33,7 +33,8 @@ constexpr rt::SpriteInfo kSprites[] = {
     {"spr_arrow", 1, 72, 72, 36, 36},
     {"spr_restart", 1, 72, 72, 36, 36},
     {"spr_skip", 1, 160, 64, 80, 32},
-    {"spr_sound", 1, 80, 80, 40, 40},
+    {"spr_sound", 1, 80, 80, 40, 40},      // the sound on
+    {"spr_sound_off", 1, 80, 80, 40, 40},  // the sound off
     {"spr_icon_play", 1, 200, 80, 100, 40},
     {"spr_icon_credits", 1, 80, 80, 40, 40},
     {"spr_icon_achievements", 1, 80, 80, 40, 40},
@@ -63,6 +64,7 @@ constexpr rt::SpriteInfo kSprites[] = {
     {"ingame9", 1, 480, 800, 0, 0},
     {"ingame10", 1, 480, 800, 0, 0},
     {"bg_menu", 1, 480, 800, 0, 0},
+    {"bg_levels", 1, 480, 800, 0, 0},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/flow/gui_draw.h"
 #include "game/flow/level_blocks.h"
+#include "game/flow/skip.h"
 #include "game/game.h"
 #include "game/rooms.h"
 #include "game/services/achievements.h"
@@ -48,7 +49,11 @@ const rt::ObjectType& gameplay() {
       }
       post_monitor_achievements(game);
     };
-    t.on_timer[0] = [](rt::World& w, rt::Instance&) { w.restart_room(); };
+    // A skip the player has paid for with an interstitial moves play on when its own wait
+    // ends; laying the level afresh before that would take the skip away.
+    t.on_timer[0] = [](rt::World& w, rt::Instance&) {
+      if (!skip_under_way(w)) w.restart_room();
+    };
     return t;
   }();
   return type;

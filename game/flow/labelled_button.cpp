@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/art/sprites.h"
+#include "game/menus/button_look.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ rt::ObjectType labelled_button(const char* name, const char* sprite, const char*
   std::string text = label;
   t.on_draw = [text](rt::World& w, rt::Instance& self) {
     draw_own_picture(w, self);
-    w.canvas().text("font0", text, self.x, self.y, rt::kWhite, rt::HAlign::center,
+    w.canvas().text("font0", text, self.x, self.y, kInk, rt::HAlign::center,
                     rt::VAlign::middle);
   };
   return t;

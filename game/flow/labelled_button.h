@@ -5,7 +5,8 @@
 namespace game {
 
 // A button whose picture carries no words: it is drawn with its word label centred on it, in
-// font0, and takes taps over its whole picture. The caller adds the tap handler.
+// font0 and the menus' ink, and takes taps over its whole picture. The caller adds the tap
+// handler.
 rt::ObjectType labelled_button(const char* name, const char* sprite, const char* label);
 
 // Draws an instance's own picture as the runtime does for types without a draw handler.

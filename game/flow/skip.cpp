@@ -58,4 +58,10 @@ const rt::ObjectType& obj_skip() {
   return type;
 }
 
+bool skip_under_way(const rt::World& world) {
+  for (const rt::Instance* skip : world.instances_of(obj_skip()))
+    if (skip->timer[0] > 0) return true;
+  return false;
+}
+
 }  // namespace game

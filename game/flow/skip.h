@@ -10,6 +10,9 @@ namespace game {
 // offered at the end of content, where there is nothing to skip to.
 const rt::ObjectType& obj_skip();
 
+// Whether a skip is under way: a skip button has been tapped and waits to move play on.
+bool skip_under_way(const rt::World& world);
+
 inline constexpr int kSkipDelay = 90;  // frames from the last tap to the skip
 // Its place in the game room: the top left, clear of the restart button at the top right and
 // wide enough for "Fetching ad".

@@ -45,10 +45,15 @@ const rt::ObjectType& touchobj() {
 
 namespace {
 
+// The overlays lie across the bottom row of the board, so they are drawn behind the board's
+// pieces (over the background and the display's frame): every holder on that row stays wholly
+// in sight, and each overlay's drawing keeps to the places its level leaves free there.
+constexpr int kOverlayDepth = 7;  // behind every piece, in front of the display's frame (10)
+
 rt::ObjectType overlay(const char* name, const char* sprite) {
   rt::ObjectType t{name};
   t.sprite = sprite;
-  t.depth = -50;
+  t.depth = kOverlayDepth;
   return t;
 }
 

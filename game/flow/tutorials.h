@@ -9,7 +9,8 @@ namespace game {
 const rt::ObjectType& obj_maintutor();
 // The pointer over level 1's holder, gone at the next press anywhere.
 const rt::ObjectType& touchobj();
-// The overlays of levels 4, 7 and 10; tutor3 goes by itself after 60 frames.
+// The overlays of levels 4, 7 and 10, drawn behind the board's pieces; tutor3 goes by itself
+// after 60 frames.
 const rt::ObjectType& tutorial1();
 const rt::ObjectType& tutor2();
 const rt::ObjectType& tutor3();

@@ -1,5 +1,7 @@
 #include "game/menus/screen_texts.h"
 
+#include <string>
+
 #include "game/menus/button_look.h"
 
 namespace game {
@@ -20,15 +22,25 @@ void draw_lines(rt::World& w, double x, const Line* lines, std::size_t count) {
                     rt::VAlign::middle);
 }
 
+rt::ObjectType backdrop(const char* name, const char* picture) {
+  rt::ObjectType t{name};
+  t.depth = 1000;  // behind every button and decoration
+  const std::string background = picture;
+  t.on_draw = [background](rt::World& w, rt::Instance&) {
+    w.canvas().background(background, 0, 0);
+  };
+  return t;
+}
+
 }  // namespace
 
 const rt::ObjectType& menu_backdrop() {
-  static const rt::ObjectType type = [] {
-    rt::ObjectType t{"menu_backdrop"};
-    t.depth = 1000;  // behind every button and decoration
-    t.on_draw = [](rt::World& w, rt::Instance&) { w.canvas().background("bg_menu", 0, 0); };
-    return t;
-  }();
+  static const rt::ObjectType type = backdrop("menu_backdrop", "bg_menu");
+  return type;
+}
+
+const rt::ObjectType& levels_backdrop() {
+  static const rt::ObjectType type = backdrop("levels_backdrop", "bg_levels");
   return type;
 }
 

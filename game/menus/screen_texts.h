@@ -7,6 +7,9 @@ namespace game {
 // The menu screens' backdrop: the menu background picture behind everything else.
 const rt::ObjectType& menu_backdrop();
 
+// The level select's backdrop: a pale picture under a chocolate header, behind everything else.
+const rt::ObjectType& levels_backdrop();
+
 // The credits screen's words: who made the game, and the font and libraries it ships with
 // under their licences. Place it at (240, 0); the lines are centred on its x.
 const rt::ObjectType& credits_text();

@@ -8,6 +8,8 @@ namespace game {
 
 namespace {
 
+constexpr const char* kLabel = "Sound";
+
 void on_entry(rt::World& w, rt::Instance& self) {
   self.image_speed = 0;
   Game& game = ctx(w);
@@ -31,13 +33,24 @@ void toggle(rt::World& w, rt::Instance&) {
   save(w);
 }
 
+// The button shows the setting: the speaker with its waves while the sound is on, struck
+// through while it is off. The picture's frame stays as it is; the setting picks the picture.
+void draw(rt::World& w, rt::Instance& self) {
+  const char* picture = ctx(w).global.zene == 0 ? kSoundOffPicture : kSoundOnPicture;
+  w.canvas().sprite(picture, static_cast<int>(self.image_index), self.x, self.y,
+                    self.image_xscale, self.image_yscale, self.image_angle, self.image_blend,
+                    self.image_alpha);
+  draw_label(w, self.type->sprite, kLabel, self.x, self.y);
+}
+
 }  // namespace
 
 const rt::ObjectType& obj_sound() {
   static const rt::ObjectType type = [] {
-    rt::ObjectType t = menu_button("obj_sound", "spr_sound", "Sound");
+    rt::ObjectType t = menu_button("obj_sound", kSoundOnPicture, kLabel);
     t.on_create = on_entry;
     t.on_tap = toggle;
+    t.on_draw = draw;
     return t;
   }();
   return type;

@@ -22,9 +22,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kProgressFile = "toffelix_new.ini";
-constexpr const char* kStarsFile = "tz_stars.ini";
-
 // The progress file: one section per value, each with one key of the same name. The rows stand
 // in the order `save` writes them, and every value is written within [min, max], the range it
 // is read with. A stored number above the highest level, or above the cap of a total, reads as

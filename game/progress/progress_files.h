@@ -5,6 +5,10 @@
 
 namespace game {
 
+// The two saved files, by their names in the storage folder.
+inline constexpr const char* kProgressFile = "toffelix_new.ini";
+inline constexpr const char* kStarsFile = "tz_stars.ini";
+
 // The start-up's reads of the two saved files. Reading never fails: a missing file, section or
 // key, or a damaged value, reads as that value's default (a star entry as 0, not won). A number
 // above its limit (a level above 601, a total above 1 000 000 000) reads as the limit.

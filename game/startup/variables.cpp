@@ -37,10 +37,11 @@ void reset_state(Globals& g) {
 
 // A save killed before its rename leaves its temporary file in the storage folder. Nothing
 // reads it, but nothing else would ever remove it, and each kill adds one; the start, before
-// any save, is the one moment none can be in progress.
+// any save of this run, is the moment to remove them. The store leaves the files of other
+// programs, and those young enough to be a save of another game running on the same folder.
 void remove_unfinished_saves(Game& game) {
   if (!game.services.files) return;
-  const int removed = game.services.files->remove_unfinished_writes();
+  const int removed = game.services.files->remove_unfinished_writes({kProgressFile, kStarsFile});
   if (removed > 0 && game.services.log)
     game.services.log->line("storage: removed " + std::to_string(removed) +
                             " temporary files of saves that did not finish");

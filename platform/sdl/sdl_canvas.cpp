@@ -87,16 +87,14 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const rt::SpriteCatalogue& sprites,
 
 SdlCanvas::~SdlCanvas() {
   texts_.clear();
-  for (auto& f : fonts_) f.reset();
-  for (auto& f : outline_fonts_) f.reset();
+  fonts_.clear();
   TTF_Quit();
 }
 
 void SdlCanvas::set_output(const Letterbox& box) {
   if (box.scale != box_.scale) {
     texts_.clear();
-    for (auto& f : fonts_) f.reset();
-    for (auto& f : outline_fonts_) f.reset();
+    fonts_.clear();
     if ((box.scale > 1.25) != double_size()) pictures_.clear();
   }
   box_ = box;
@@ -214,12 +212,16 @@ void SdlCanvas::background(std::string_view name, double x, double y) {
     draw(white_.get(), pic.placeholder, 1, x, y, w, h, 0, 0, 0, false, false);
 }
 
-TTF_Font* SdlCanvas::font(int index, bool outlined) {
-  auto& f = outlined ? outline_fonts_[index] : fonts_[index];
+// A face's size at the output's scale.
+int SdlCanvas::font_size(int index) const {
+  return std::max(1, static_cast<int>(std::lround(kFonts[index].size * box_.scale)));
+}
+
+TTF_Font* SdlCanvas::font(int index, int size, bool outlined) {
+  auto& f = fonts_[FontKey{index, size, outlined}];
   if (!f) {
     const FontFace& face = kFonts[index];
     auto path = assets_.font(face.file);
-    int size = std::max(1, static_cast<int>(std::lround(face.size * box_.scale)));
     if (!path.empty()) f.reset(TTF_OpenFont(path.string().c_str(), size));
     if (!f) report_once(std::string("no font file ") + face.file + " for " + face.name);
     if (f && outlined) TTF_SetFontOutline(f.get(), outline_pixels());
@@ -227,22 +229,21 @@ TTF_Font* SdlCanvas::font(int index, bool outlined) {
   return f.get();
 }
 
-// The outline's width: two logical pixels, at least one output pixel.
+// The outline's width: three logical pixels, at least one output pixel.
 int SdlCanvas::outline_pixels() const {
-  return std::max(1, static_cast<int>(std::lround(2 * box_.scale)));
+  return std::max(1, static_cast<int>(std::lround(3 * box_.scale)));
 }
 
-// The white rendering of a text, from the cache or made now; null when it cannot be made.
-const SdlCanvas::RenderedText* SdlCanvas::rendered(std::string_view font_name,
-                                                   std::string_view text, rt::HAlign halign,
-                                                   bool outlined) {
-  const int index = font_index(font_name);
+// The white rendering of a text in a font at a size, from the cache or made now; null when it
+// cannot be made.
+const SdlCanvas::RenderedText* SdlCanvas::rendered(int index, int size, std::string_view text,
+                                                   rt::HAlign halign, bool outlined) {
   const bool lines = text.find('\n') != std::string_view::npos;
   // Lines are aligned among themselves too; a single line needs no such alignment.
-  TextKey key{index, std::string(text), lines ? static_cast<int>(halign) : 0,
+  TextKey key{index, size, std::string(text), lines ? static_cast<int>(halign) : 0,
               outlined ? outline_pixels() : 0};
   if (const RenderedText* found = texts_.find(key)) return found;
-  TTF_Font* f = font(index, outlined);
+  TTF_Font* f = font(index, size, outlined);
   if (!f) return nullptr;
   const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* s = nullptr;
@@ -250,9 +251,9 @@ const SdlCanvas::RenderedText* SdlCanvas::rendered(std::string_view font_name,
     TTF_SetFontWrappedAlign(f, halign == rt::HAlign::center  ? TTF_WRAPPED_ALIGN_CENTER
                                : halign == rt::HAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
                                                              : TTF_WRAPPED_ALIGN_LEFT);
-    s = TTF_RenderUTF8_Blended_Wrapped(f, std::get<1>(key).c_str(), white, 0);
+    s = TTF_RenderUTF8_Blended_Wrapped(f, std::get<2>(key).c_str(), white, 0);
   } else {
-    s = TTF_RenderUTF8_Blended(f, std::get<1>(key).c_str(), white);
+    s = TTF_RenderUTF8_Blended(f, std::get<2>(key).c_str(), white);
   }
   if (!s) return nullptr;
   RenderedText r{TexturePtr(SDL_CreateTextureFromSurface(renderer_, s)), s->w, s->h};
@@ -264,21 +265,34 @@ const SdlCanvas::RenderedText* SdlCanvas::rendered(std::string_view font_name,
 
 void SdlCanvas::text(std::string_view font_name, std::string_view text, double x, double y,
                      rt::Rgb colour, rt::HAlign halign, rt::VAlign valign) {
-  draw_text(font_name, text, x, y, colour, nullptr, halign, valign);
+  draw_text(font_name, text, x, y, colour, nullptr, halign, valign, 0);
 }
 
 void SdlCanvas::outlined_text(std::string_view font_name, std::string_view text, double x,
                               double y, rt::Rgb colour, rt::Rgb outline, rt::HAlign halign,
-                              rt::VAlign valign) {
-  draw_text(font_name, text, x, y, colour, &outline, halign, valign);
+                              rt::VAlign valign, double max_width) {
+  draw_text(font_name, text, x, y, colour, &outline, halign, valign, max_width);
 }
 
 void SdlCanvas::draw_text(std::string_view font_name, std::string_view text, double x, double y,
                           rt::Rgb colour, const rt::Rgb* outline, rt::HAlign halign,
-                          rt::VAlign valign) {
+                          rt::VAlign valign, double max_width) {
   if (text.empty()) return;
-  const RenderedText* fill = rendered(font_name, text, halign, false);
+  const int index = font_index(font_name);
+  int size = font_size(index);
+  const RenderedText* fill = rendered(index, size, text, halign, false);
   if (!fill) return;
+  // A text too wide for its room is made again a size smaller at a time, starting from the size
+  // its width scales to, until it fits; its outline keeps its width.
+  const int o = outline ? outline_pixels() : 0;
+  const double room = max_width * box_.scale;
+  if (max_width > 0 && fill->width + 2 * o > room) {
+    size = std::max(1, static_cast<int>(size * (room - 2 * o) / fill->width));
+    fill = rendered(index, size, text, halign, false);
+    while (fill && fill->width + 2 * o > room && size > 1)
+      fill = rendered(index, --size, text, halign, false);
+    if (!fill) return;
+  }
   // Texts are made at the output's size: place them on whole output pixels, unscaled.
   const double w = fill->width, h = fill->height;
   double left = box_.x + x * box_.scale, top = box_.y + y * box_.scale;
@@ -288,21 +302,21 @@ void SdlCanvas::draw_text(std::string_view font_name, std::string_view text, dou
   if (valign == rt::VAlign::bottom) top -= h;
   const int fill_left = static_cast<int>(std::lround(left)),
             fill_top = static_cast<int>(std::lround(top));
+  SDL_Rect fill_box{fill_left, fill_top, fill->width, fill->height};
+  SDL_Texture* fill_texture = fill->texture.get();
   if (outline) {
     // The outline rendering is the plain one grown by the outline's width on every side. It is
     // looked up after the fill, so the fill's cache entry stays valid while both are drawn:
     // the cache drops only its least recently used entry, never the one just used.
-    const int o = outline_pixels();
-    const RenderedText* ring = rendered(font_name, text, halign, true);
+    const RenderedText* ring = rendered(index, size, text, halign, true);
     if (ring) {
       SDL_Rect dst{fill_left - o, fill_top - o, ring->width, ring->height};
       SDL_SetTextureColorMod(ring->texture.get(), outline->r, outline->g, outline->b);
       SDL_RenderCopy(renderer_, ring->texture.get(), nullptr, &dst);
     }
   }
-  SDL_Rect dst{fill_left, fill_top, fill->width, fill->height};
-  SDL_SetTextureColorMod(fill->texture.get(), colour.r, colour.g, colour.b);
-  SDL_RenderCopy(renderer_, fill->texture.get(), nullptr, &dst);
+  SDL_SetTextureColorMod(fill_texture, colour.r, colour.g, colour.b);
+  SDL_RenderCopy(renderer_, fill_texture, nullptr, &fill_box);
 }
 
 void SdlCanvas::draw_disc(double x, double y, double radius, rt::Rgb colour, double alpha) {

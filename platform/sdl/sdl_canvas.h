@@ -34,7 +34,8 @@ namespace sdl {
 // - Texts are rendered white once per font and text and tinted when drawn; the most recently
 //   drawn ones are kept (a bounded cache, as a counting score makes a new text each frame). An
 //   outlined text is the font's outline rendering, tinted in the outline colour, with the plain
-//   text drawn over its middle.
+//   text drawn over its middle; one wider than its room is made again in a smaller size of its
+//   font (its outline keeps its width), so it stays sharp.
 // - Particles: a smoke burst is a ring of puffs that spread, grow and fade with age; snow is a
 //   small soft flake.
 //
@@ -61,8 +62,8 @@ class SdlCanvas final : public rt::Canvas {
   void text(std::string_view font, std::string_view text, double x, double y, rt::Rgb colour,
             rt::HAlign halign, rt::VAlign valign) override;
   void outlined_text(std::string_view font, std::string_view text, double x, double y,
-                     rt::Rgb colour, rt::Rgb outline, rt::HAlign halign,
-                     rt::VAlign valign) override;
+                     rt::Rgb colour, rt::Rgb outline, rt::HAlign halign, rt::VAlign valign,
+                     double max_width) override;
   void particle(rt::EffectKind kind, rt::EffectSize size, double x, double y, rt::Rgb colour,
                 int age) override;
 
@@ -80,20 +81,25 @@ class SdlCanvas final : public rt::Canvas {
     TexturePtr texture;
     int width = 0, height = 0;  // output pixels
   };
-  // font, text, alignment of its lines, outline width in output pixels (0: the plain text)
-  using TextKey = std::tuple<int, std::string, int, int>;
+  // font, its size in output pixels, text, alignment of its lines, outline width in output
+  // pixels (0: the plain text)
+  using TextKey = std::tuple<int, int, std::string, int, int>;
+  // font, size in output pixels, outlined
+  using FontKey = std::tuple<int, int, bool>;
 
   const Picture& picture(std::string_view name, int frame);
   void draw(SDL_Texture* texture, rt::Rgb colour, double alpha, double left, double top,
             double width, double height, double angle, double origin_x, double origin_y,
             bool flip_x, bool flip_y);
   void draw_disc(double x, double y, double radius, rt::Rgb colour, double alpha);
-  TTF_Font* font(int index, bool outlined);
+  int font_size(int index) const;
+  TTF_Font* font(int index, int size, bool outlined);
   int outline_pixels() const;
-  const RenderedText* rendered(std::string_view font_name, std::string_view text,
-                               rt::HAlign halign, bool outlined);
+  const RenderedText* rendered(int font, int size, std::string_view text, rt::HAlign halign,
+                               bool outlined);
   void draw_text(std::string_view font_name, std::string_view text, double x, double y,
-                 rt::Rgb colour, const rt::Rgb* outline, rt::HAlign halign, rt::VAlign valign);
+                 rt::Rgb colour, const rt::Rgb* outline, rt::HAlign halign, rt::VAlign valign,
+                 double max_width);
   void report_once(const std::string& what);
   bool double_size() const { return box_.scale > 1.25; }
 
@@ -104,8 +110,9 @@ class SdlCanvas final : public rt::Canvas {
   std::map<std::pair<std::string, int>, Picture, std::less<>> pictures_;
   TexturePtr white_;  // 1 x 1, for placeholders
   TexturePtr disc_;   // soft round particle
-  std::unique_ptr<TTF_Font, FontDeleter> fonts_[3];
-  std::unique_ptr<TTF_Font, FontDeleter> outline_fonts_[3];  // the same faces with an outline
+  // The faces at their own sizes, with and without an outline, and the smaller sizes that
+  // fitted texts asked for.
+  std::map<FontKey, std::unique_ptr<TTF_Font, FontDeleter>> fonts_;
   LruCache<TextKey, RenderedText> texts_{kTextCacheSize};
   std::set<std::string> reported_;
 };

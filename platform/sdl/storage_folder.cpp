@@ -1,11 +1,10 @@
 #include "platform/sdl/storage_folder.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <system_error>
+
+#include "runtime/storage/disk_file_store.h"
 
 namespace sdl {
 
@@ -29,12 +28,8 @@ std::string prepare_folder(const std::filesystem::path& dir) {
     if (ec || !std::filesystem::is_directory(dir, ec))
       return "cannot make the folder (" + (ec ? ec.message() : std::string("not a folder")) + ")";
   }
-  // The probe's name starts with '.', so it can never be taken for one of the saved files.
-  std::string probe = (dir / ".toffelix-probe-XXXXXX").string();
-  const int fd = ::mkstemp(probe.data());
-  if (fd < 0) return std::string("cannot write in the folder (") + std::strerror(errno) + ")";
-  ::close(fd);
-  ::unlink(probe.c_str());
+  const std::string why = rt::DiskFileStore::cannot_make_files(dir);
+  if (!why.empty()) return "cannot write in the folder (" + why + ")";
   return {};
 }
 

@@ -13,10 +13,9 @@ namespace sdl {
 // than replaced.
 std::filesystem::path storage_folder(const std::string& data_dir);
 
-// Makes `dir` (with its parents) when it is missing and checks that files can be made in it.
-// The check makes a file there and removes it again, because the permission bits do not tell:
-// root writes past them, while a read-only mount or /proc refuses even root. Gives an empty
-// string when the folder can serve, else a short reason ("not a folder", ...).
+// Makes `dir` (with its parents) when it is missing and checks that files can be made in it
+// (rt::DiskFileStore::cannot_make_files). Gives an empty string when the folder can serve, else
+// a short reason ("not a folder", ...).
 std::string prepare_folder(const std::filesystem::path& dir);
 
 }  // namespace sdl

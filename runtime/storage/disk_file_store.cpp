@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -66,6 +68,17 @@ void sync_folder(const std::filesystem::path& folder) {
 // X's (letters and digits).
 std::string temporary_prefix(const std::string& name) { return "." + name + ".tmp-"; }
 constexpr std::string_view kTemporaryX = "XXXXXX";
+// The check of a folder's file. Its name starts with '.', so it can never be taken for a file
+// of the store.
+constexpr std::string_view kProbePrefix = ".toffelix-probe-";
+
+bool made_from_template(std::string_view file_name, std::string_view prefix) {
+  if (file_name.size() != prefix.size() + kTemporaryX.size() || !file_name.starts_with(prefix))
+    return false;
+  for (char c : file_name.substr(prefix.size()))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -104,19 +117,32 @@ std::optional<std::string> DiskFileStore::read(const std::string& name) {
   return std::nullopt;
 }
 
+bool DiskFileStore::fail(const char* why) {
+  last_write_error_ = why;
+  return false;
+}
+
+bool DiskFileStore::fail_with_errno() {
+  return fail(errno != 0 ? std::strerror(errno) : "the write did not go through");
+}
+
 bool DiskFileStore::write(const std::string& name, const std::string& contents) {
-  if (!valid_name(name) || contents.size() > kMaxFileBytes) return false;
-  if (!make_folder(folder_)) return false;
+  if (!valid_name(name)) return fail("not a plain file name");
+  if (contents.size() > kMaxFileBytes) return fail("larger than the largest file kept");
+  if (!make_folder(folder_)) return fail("the folder cannot be made");
+  errno = 0;
 
   const std::filesystem::path target = folder_ / name;
   std::string temp = (folder_ / (temporary_prefix(name) + std::string(kTemporaryX))).string();
   Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
-  if (!fd.ok()) return false;
+  if (!fd.ok()) return fail_with_errno();
   // mkostemp makes the file private to the owner; a saved file is an ordinary readable file.
   bool written =
       ::fchmod(fd.get(), 0644) == 0 && write_all(fd.get(), contents) && ::fsync(fd.get()) == 0;
   written = fd.close() && written;
   if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
+    // The reason before the clean-up's own calls can change errno.
+    fail_with_errno();
     ::unlink(temp.c_str());
     return false;
   }
@@ -126,27 +152,36 @@ bool DiskFileStore::write(const std::string& name, const std::string& contents) 
   return true;
 }
 
-bool DiskFileStore::temporary_name(const std::string& file_name) {
-  constexpr std::string_view kMark = ".tmp-";
-  const std::size_t tail = kMark.size() + kTemporaryX.size();
-  if (file_name.size() <= 1 + tail || file_name.front() != '.') return false;
-  const std::string name = file_name.substr(1, file_name.size() - 1 - tail);
-  if (!valid_name(name) || !file_name.starts_with(temporary_prefix(name))) return false;
-  for (char c : std::string_view(file_name).substr(file_name.size() - kTemporaryX.size()))
-    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-  return true;
+bool DiskFileStore::temporary_name_of(const std::string& file_name, const std::string& name) {
+  return valid_name(name) && made_from_template(file_name, temporary_prefix(name));
 }
 
-int DiskFileStore::remove_unfinished_writes() {
+std::string DiskFileStore::cannot_make_files(const std::filesystem::path& folder) {
+  std::string probe = (folder / (std::string(kProbePrefix) + std::string(kTemporaryX))).string();
+  const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return {};
+}
+
+int DiskFileStore::remove_unfinished_writes(const std::vector<std::string>& names) {
+  namespace fs = std::filesystem;
+  const fs::file_time_type now = fs::file_time_type::clock::now();
   int removed = 0;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
-       it.increment(error)) {
-    if (!temporary_name(it->path().filename().string())) continue;
+  for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+    const std::string file_name = it->path().filename().string();
+    const bool ours = made_from_template(file_name, kProbePrefix) ||
+                      std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+                        return temporary_name_of(file_name, name);
+                      });
+    if (!ours) continue;
     std::error_code status_error;
-    if (!it->is_symlink(status_error) && it->is_regular_file(status_error) &&
-        ::unlink(it->path().c_str()) == 0)
-      ++removed;
+    if (!fs::is_regular_file(it->symlink_status(status_error)) || status_error) continue;
+    const fs::file_time_type changed = fs::last_write_time(it->path(), status_error);
+    if (status_error || now - changed < kUnfinishedWriteAge) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
   }
   return removed;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rt {
 
@@ -22,10 +23,16 @@ class FileStore {
   // never a mixture, even if the program is killed during the write. False when it could not
   // be written; the old file is then left as it was.
   virtual bool write(const std::string& name, const std::string& contents) = 0;
-  // Removes what writes cut short by a crash or a kill have left behind, and nothing else; the
-  // number of files removed. Meant for the start of a run, before any write. A store whose
-  // writes leave nothing behind has nothing to remove.
-  virtual int remove_unfinished_writes() { return 0; }
+  // Why the last write that failed did, in a few words ("No space left on device"); empty when
+  // the store cannot tell.
+  virtual std::string last_write_error() const { return {}; }
+  // Removes what writes of the files `names` cut short by a crash or a kill have left behind,
+  // and nothing else; the number of files removed. Meant for the start of a run, before any
+  // write. A store whose writes leave nothing behind has nothing to remove.
+  virtual int remove_unfinished_writes(const std::vector<std::string>& names) {
+    static_cast<void>(names);
+    return 0;
+  }
 };
 
 }  // namespace rt

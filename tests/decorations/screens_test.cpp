@@ -117,7 +117,7 @@ std::string run_record(const char* room, std::uint64_t seed) {
 }
 
 TEST(DecorationsInScreens, TheSameSeedGivesTheSameRun) {
-  for (const char* room : {game::kMainMenu, game::kLevelSelect, game::kGameRoom}) {
+  for (const char* room : {game::kMainMenu, game::kGameRoom}) {
     SCOPED_TRACE(room);
     const std::string first = run_record(room, 7);
     EXPECT_EQ(first, run_record(room, 7));

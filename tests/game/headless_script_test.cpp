@@ -61,10 +61,27 @@ TEST(Script, ALineOfOneCommandKeepsItsOwnMeaning) {
   EXPECT_EQ(script[1].file, "a;b.png");
 }
 
+// Editors on phones and on Windows may start a text file with a byte-order mark.
+TEST(Script, AByteOrderMarkAtTheStartIsSkipped) {
+  for (const char* text : {"\xEF\xBB\xBFtap 1 2\nback\n", "\xEF\xBB\xBF# notes\ntap 1 2\nback\n",
+                           "\xEF\xBB\xBF\ntap 1 2\r\nback\r\n"}) {
+    std::vector<ScriptLine> script;
+    std::string error;
+    ASSERT_TRUE(headless::parse_script(text, script, error)) << error;
+    ASSERT_EQ(script.size(), 2u);
+    EXPECT_EQ(script[0].kind, ScriptLine::Kind::tap);
+    EXPECT_EQ(script[0].x, 1);
+    EXPECT_EQ(script[1].kind, ScriptLine::Kind::back);
+  }
+}
+
 TEST(Script, AMalformedLineIsRefusedByItsNumber) {
   const char* bad[] = {
       "press 1 2 ; wait 3",        "screenshot x.png ; tap 1 2", "press 1 2 ;",      "; press 1 2",
       "press 1 2 ; ; release 1 2", "press 1 ; release 1 2",      "press 1 2 ; jump",
+      "tap nan 5",                 "press 1 inf",                "release -inf 2",   "tap 1e400 2",
+      "tap 3 -1e400 ; back",       "wait nan",                   "wait inf",         "wait -inf",
+      "\xEF\xBB\xBFtap 1 2",  // a byte-order mark counts only at the start of the script
   };
   for (const char* line : bad) {
     std::vector<ScriptLine> script;

@@ -126,7 +126,7 @@ TEST(Display, DrawsTheSixTextsWhereTheyBelong) {
 // The boards of these levels use the top row (y 125), which stands on the display's top bar.
 // Each piece (holders and candies in flight, as a tap on the top row's small holder starts a
 // chain) is drawn after the display's frame and before every text, and the display's texts
-// are outlined, so its numbers stay legible over any jar.
+// are outlined in the bars' chocolate, so its numbers stay legible over any jar.
 TEST(Display, ItsTextsStandInFrontOfEveryPieceAndItsFrameBehind) {
   for (int level : {201, 501}) {
     SCOPED_TRACE(level);
@@ -162,7 +162,7 @@ TEST(Display, ItsTextsStandInFrontOfEveryPieceAndItsFrameBehind) {
     for (const std::string& t : {taps_left, "Level " + std::to_string(level)}) {
       const auto found = canvas.texts_equal(t);
       ASSERT_EQ(found.size(), 2u) << t;
-      for (const auto* f : found) EXPECT_EQ(f->outline, rt::kWhite) << t;
+      for (const auto* f : found) EXPECT_EQ(f->outline, game::kDisplayOutline) << t;
     }
   }
 }

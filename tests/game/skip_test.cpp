@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/end_of_content.h"
+#include "game/flow/gameplay.h"
 #include "game/flow/gui_draw.h"
 #include "game/flow/skip.h"
 #include "game/rooms.h"
@@ -9,6 +10,7 @@
 #include "runtime/recording_canvas.h"
 #include "runtime/storage/key_value_file.h"
 #include "runtime/storage/memory_file_store.h"
+#include "tests/support/counting_store.h"
 
 namespace {
 
@@ -123,6 +125,53 @@ TEST_F(Skip, FromLevel600ItLeadsToTheEndOfContentWhereNoSkipIsOffered) {
   EXPECT_EQ(session->global().level_num, 601);
   EXPECT_EQ(session->world().count(game::obj_sorry()), 1);
   EXPECT_EQ(session->world().count(game::obj_skip()), 0);
+}
+
+// Level 261 counts one burst fewer than its holders. This play bursts them all; the skip is
+// tapped while the last chain flies, so the monitor's pause before it lays the level afresh
+// begins, and would end, within the skip's own wait. The skip wins: play moves on, the level
+// marked skipped, and both files are written.
+TEST(SkipUnderWay, WinsOverTheRestartOfALevelBurstPastItsCount) {
+  testing_support::CountingStore store;
+  headless::SessionOptions o = headless::SessionOptions::at_level(261);
+  o.seed = 7;
+  o.files = &store;
+  headless::Session s(o);
+  s.start();
+  s.frames(2);
+  const struct {
+    double x, y;
+  } taps[] = {{147, 510}, {52, 222},  {52, 413},  {147, 315}, {147, 125},
+              {340, 125}, {147, 125}, {147, 222}, {242, 125}, {242, 125}};
+  for (const auto& t : taps) {
+    s.tap(t.x, t.y);
+    s.frames(70);
+  }
+  const int progress_writes = store.writes_of(testing_support::kProgressFile);
+  const int stars_writes = store.writes_of(testing_support::kStarsFile);
+
+  s.tap(game::kSkipX, game::kSkipY);  // the last chain still flies
+  bool paused = false;
+  for (int f = 1; f < game::kSkipDelay; ++f) {
+    s.frames(1);
+    const rt::Instance* monitor = s.world().first_of(game::gameplay());
+    if (monitor && monitor->timer[0] > 0) {
+      paused = true;
+      EXPECT_LT(s.global().candy_num, 0) << "burst past its count";
+      EXPECT_LT(monitor->timer[0], game::kSkipDelay - f) << "the pause ends first";
+    }
+  }
+  EXPECT_TRUE(paused) << "the monitor's pause began while the skip waited";
+  EXPECT_EQ(s.global().level_num, 261);
+  s.frames(1);  // the skip's wait ends
+  EXPECT_EQ(s.global().level_num, 262);
+  EXPECT_EQ(s.global().stars[261], 4);
+  EXPECT_EQ(s.global().levelsave, 262);
+  EXPECT_EQ(store.writes_of(testing_support::kProgressFile), progress_writes + 1);
+  EXPECT_EQ(store.writes_of(testing_support::kStarsFile), stars_writes + 1);
+  EXPECT_EQ(s.world().room_name(), game::kGameRoom);
+  EXPECT_EQ(s.journal().count("analytics", "event", {"level", "261"}), 1) << "not laid again";
+  EXPECT_EQ(s.journal().count("analytics", "event", {"level", "262"}), 1);
 }
 
 TEST(EndOfContent, LaysOnlyTheScreenAndTheDisplayAndKeepsTheCounts) {

@@ -7,6 +7,7 @@
 #include "game/flow/packs.h"
 #include "game/levelselect/pack_gates.h"
 #include "game/rooms.h"
+#include "headless/script.h"
 #include "headless/session.h"
 #include "runtime/recording_canvas.h"
 #include "tests/menus/buttons.h"
@@ -271,6 +272,20 @@ TEST(LevelSelect, HoldingTheBackKeyLeadsToTheMainMenu) {
   v.s.world().queue_input({rt::InputEvent::Kind::back_down});
   v.s.frames(1);
   EXPECT_EQ(v.s.world().room_name(), game::kMainMenu);
+}
+
+// The back key as a script gives it: held over a frame, or down and up within one frame among
+// other input, as a phone may deliver it. Every way leads to the main menu.
+TEST(LevelSelect, AQuickBackPressLeadsToTheMainMenuToo) {
+  for (const char* line : {"back", "back ; tap 5 790", "tap 5 790 ; back", "back ; back"}) {
+    SCOPED_TRACE(line);
+    Shown v(Progress{});
+    std::vector<headless::ScriptLine> script;
+    std::string error;
+    ASSERT_TRUE(headless::parse_script(line, script, error)) << error;
+    headless::run_script(v.s, script, {});
+    EXPECT_EQ(v.s.world().room_name(), game::kMainMenu);
+  }
 }
 
 TEST(LevelSelectTable, GatesThresholdsAndDenominatorsByPage) {

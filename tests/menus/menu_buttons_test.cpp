@@ -138,21 +138,38 @@ TEST(SoundButton, ATapSavesTheSetting) {
   EXPECT_EQ(s.global().levelsave, 1);  // the main menu's save raises nothing
 }
 
-TEST(SoundButton, ItsPictureIsTheSameWithTheSoundOnOrOff) {
+// The picture follows the setting, at every tap and when the main menu is entered again; its
+// frame never moves.
+TEST(SoundButton, ItsPictureShowsTheSetting) {
   headless::Session s;
   s.start();
-  rt::RecordingCanvas on_canvas, off_canvas;
-  s.frames(1, on_canvas);
+  const auto drawn = [&s] {
+    rt::RecordingCanvas canvas;
+    s.frames(1, canvas);
+    const auto on = canvas.sprites_named(game::kSoundOnPicture);
+    const auto off = canvas.sprites_named(game::kSoundOffPicture);
+    EXPECT_EQ(on.size() + off.size(), 1u);
+    const rt::Instance* button = menus_testing::named(s, "obj_sound");
+    EXPECT_NE(button, nullptr);
+    if (button) {
+      for (const auto* c : on.empty() ? off : on) {
+        EXPECT_EQ(c->x, button->x);
+        EXPECT_EQ(c->frame, 0);
+      }
+      EXPECT_EQ(button->image_speed, 0);
+    }
+    return on.empty() ? "off" : "on";
+  };
+  EXPECT_STREQ(drawn(), "on");
   ASSERT_TRUE(tap_button(s, "obj_sound"));
   ASSERT_EQ(s.global().zene, 0);
-  s.frames(1, off_canvas);
-  const auto on = on_canvas.sprites_named("spr_sound");
-  const auto off = off_canvas.sprites_named("spr_sound");
-  ASSERT_EQ(on.size(), 1u);
-  ASSERT_EQ(off.size(), 1u);
-  EXPECT_EQ(on[0]->frame, off[0]->frame);
-  EXPECT_EQ(on[0]->colour, off[0]->colour);
-  EXPECT_EQ(menus_testing::named(s, "obj_sound")->image_speed, 0);
+  EXPECT_STREQ(drawn(), "off");
+  ASSERT_TRUE(tap_button(s, "obj_credits"));
+  ASSERT_TRUE(tap_button(s, "obj_back"));
+  EXPECT_STREQ(drawn(), "off");
+  ASSERT_TRUE(tap_button(s, "obj_sound"));
+  ASSERT_EQ(s.global().zene, 1);
+  EXPECT_STREQ(drawn(), "on");
 }
 
 TEST(NoButton, LeavesEveryValueAsItWas) {

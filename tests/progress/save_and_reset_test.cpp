@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -183,18 +184,24 @@ TEST(Save, InTheMainMenuItRewritesAFileOtherReadersRefuseAndKeepsEveryValue) {
 }
 
 // Saves killed before their rename leave temporary files in the storage folder; each start
-// removes them before it reads the saved files, and leaves everything else there alone.
+// removes those of the two saved files before it reads them, and leaves everything else there
+// alone: other programs' files, and a save just begun by another game on the same folder.
 TEST(StartUp, RemovesTheTemporaryFilesOfUnfinishedSavesAndReadsTheFiles) {
   storage_test::TempFolder temp;
   const auto folder = temp.path();
-  auto put = [&](const std::string& name, const std::string& text) {
+  auto put = [&](const std::string& name, const std::string& text, bool old) {
     std::ofstream(folder / name, std::ios::binary) << text;
+    if (old)
+      std::filesystem::last_write_time(
+          folder / name, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
   };
-  put(kProgressFile, progress_test::progress_text(kProgress));
-  put(".toffelix_new.ini.tmp-Qw3rT9", "[level]\nlevel=");
-  put(".tz_stars.ini.tmp-000aaa", "");
-  put(".toffelix_new.ini.tmp-notours", "kept");
-  put("services-journal.jsonl", "kept");
+  put(kProgressFile, progress_test::progress_text(kProgress), true);
+  put(".toffelix_new.ini.tmp-Qw3rT9", "[level]\nlevel=", true);
+  put(".tz_stars.ini.tmp-000aaa", "", true);
+  put(".toffelix_new.ini.tmp-notours", "kept", true);
+  put(".notes.txt.tmp-abc123", "kept", true);
+  put(".tz_stars.ini.tmp-Now123", "kept", false);
+  put("services-journal.jsonl", "kept", true);
   headless::SessionOptions o;
   o.data_dir = folder.string();
   headless::Session s(o);
@@ -205,8 +212,9 @@ TEST(StartUp, RemovesTheTemporaryFilesOfUnfinishedSavesAndReadsTheFiles) {
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{".toffelix_new.ini.tmp-notours",
-                                             "services-journal.jsonl", kProgressFile}));
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       ".notes.txt.tmp-abc123", ".toffelix_new.ini.tmp-notours",
+                       ".tz_stars.ini.tmp-Now123", "services-journal.jsonl", kProgressFile}));
 }
 
 TEST(StarsFile, HoldsExactly601ValuesAfterEveryWin) {

@@ -290,6 +290,45 @@ TEST_F(RulesTest, TheBackKeyRunsHeldHandlersEveryFrameAndReleasedOnce) {
   EXPECT_EQ(log, (std::vector<std::string>{"held", "held", "released"}));
 }
 
+// A device may deliver the back key's down and up between two frames. The key then counts as
+// held in that frame, so a screen that acts on the held key does not lose the press; the
+// release handlers run as for any release.
+TEST_F(RulesTest, ABackKeyDownAndUpInOneFrameCountsAsHeldInThatFrame) {
+  rt::ObjectType t{"t"};
+  t.tap_box = {10, 10, 10, 10};
+  t.on_step = note("step");
+  t.on_tap = note("tap");
+  t.on_back_held = note("held");
+  t.on_back_released = note("released");
+  w.create(t, 100, 100);
+  using K = rt::InputEvent::Kind;
+  const rt::InputEvent down{K::back_down}, up{K::back_up};
+  const rt::InputEvent press{K::press, 100, 100}, release{K::release, 100, 100};
+  struct Case {
+    const char* what;
+    std::vector<rt::InputEvent> queued;  // all before the first of three frames
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"alone", {down, up}, {"step", "released", "held", "step", "step"}},
+      {"before a quick tap",
+       {down, up, press, release},
+       {"step", "released", "tap", "held", "step", "step"}},
+      {"after a quick tap",
+       {press, release, down, up},
+       {"step", "tap", "released", "held", "step", "step"}},
+      {"twice: a frame each",
+       {down, up, down, up},
+       {"step", "released", "held", "step", "released", "held", "step"}},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    for (const rt::InputEvent& e : c.queued) w.queue_input(e);
+    for (int f = 0; f < 3; ++f) w.step_frame();
+    EXPECT_EQ(log, c.expected) << c.what;
+    EXPECT_FALSE(w.back_held()) << c.what;
+  }
+}
+
 TEST_F(RulesTest, InputAfterARoomChangeWaitsForTheNextFrame) {
   rt::ObjectType t{"t"};
   t.on_press_anywhere = [this](rt::World& world, rt::Instance&) {

@@ -79,8 +79,9 @@ class GameRoomPicture : public ::testing::TestWithParam<int> {
 };
 
 // A blank, a black or a one-colour picture has a handful of colours; the drawn room with its
-// art and anti-aliased text has thousands. Every holder must show in its own cell: hiding the
-// holders changes most of each one's box, and the box holds art, not a flat placeholder.
+// art and anti-aliased text has thousands. Every holder must show in its own cell, a tutorial
+// banner's row included: hiding the holders changes most of each one's box, and the box holds
+// art, not a flat placeholder.
 TEST_P(GameRoomPicture, IsAFullSizeRealPictureWithEveryHolderInItsCell) {
   const int level = GetParam();
   GameRoom room(level);
@@ -91,16 +92,9 @@ TEST_P(GameRoomPicture, IsAFullSizeRealPictureWithEveryHolderInItsCell) {
   ASSERT_EQ(shown.height, kHeight);
   EXPECT_GT(shown.colours(), 500u);
 
-  // A tutorial overlay covers the bottom of the board on purpose; the holders under it are
-  // left out.
-  double overlay_top = kHeight;
-  for (const rt::Instance* i : room.session().world().all_instances())
-    if (is_overlay(*i))
-      overlay_top = std::min(overlay_top, i->y - game::sprites().find(i->type->sprite)->origin_y);
   std::vector<rt::Instance> holders;
   for (const rt::Instance* i : room.session().world().all_instances())
-    if (is_holder(*i) && i->y + game::sprites().find(i->type->sprite)->height / 4.0 < overlay_top)
-      holders.push_back(*i);
+    if (is_holder(*i)) holders.push_back(*i);
   ASSERT_FALSE(holders.empty());
   room.hide_and_redraw(is_holder);
   const PngPicture bare = room.shot(dir.path() / "bare.png");
@@ -118,7 +112,7 @@ TEST_P(GameRoomPicture, IsAFullSizeRealPictureWithEveryHolderInItsCell) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, GameRoomPicture, ::testing::Values(1, 4, 10));
+INSTANTIATE_TEST_SUITE_P(Levels, GameRoomPicture, ::testing::Values(1, 4, 7, 10));
 
 // Levels 4 and 10 show their tutorial overlay across the bottom of the screen, over the strip
 // where level 2 (no overlay) shows its board and background; hiding the overlay brings that
@@ -143,7 +137,61 @@ TEST_P(TutorialOverlay, ShowsAcrossTheBottomOfTheScreen) {
   EXPECT_GT(with.share_differing(hidden, x0, y0, x1, y1), 0.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TutorialOverlay, ::testing::Values(4, 10));
+INSTANTIATE_TEST_SUITE_P(Levels, TutorialOverlay, ::testing::Values(4, 7, 10));
+
+// The holders of the bottom row stand in front of their level's banner, whole: each jar looks
+// the same with the banner shown and hidden, but for the faint tint its glass takes from what
+// lies behind it.
+TEST_P(TutorialOverlay, LeavesEveryHolderOfItsRowPlainlyInSight) {
+  GameRoom room(GetParam());
+  // The jars breathe from frame to frame: held still, both pictures show them alike.
+  for (rt::Instance* i : room.session().world().all_instances())
+    if (is_holder(*i)) i->image_speed = 0;
+  room.session().frames(1);
+  const PngPicture with = room.shot(dir.path() / "overlay.png");
+  std::vector<rt::Instance> on_row;
+  for (const rt::Instance* i : room.session().world().all_instances())
+    if (is_holder(*i) && i->y == 704) on_row.push_back(*i);
+  room.hide_and_redraw(is_overlay);
+  const PngPicture hidden = room.shot(dir.path() / "hidden.png");
+  ASSERT_GT(with.share_differing(hidden, 150, 690, 330, 720), 0.2) << "no banner drawn";
+  for (const rt::Instance& h : on_row) {
+    SCOPED_TRACE(std::string(h.type->name) + " at x " + std::to_string(h.x));
+    const int x = static_cast<int>(h.x), y = static_cast<int>(h.y);
+    EXPECT_LT(with.share_differing(hidden, x - 14, y - 18, x + 14, y + 18, 40), 0.02);
+  }
+}
+
+// Each pack's name stands inside the right half of the display's top bar, between the rule
+// that parts the bar (x 274) and the screen's right edge, 8 pixels clear of both: the
+// longest, "Ice cream pack", is drawn smaller to fit.
+TEST(DisplayTexts, EveryPackNameFitsItsPanel) {
+  sdl_test::TempDir dir;
+  constexpr rt::Rgb kCoral{241, 108, 86};
+  constexpr int kPanelLeft = 274, kPanelRight = 480, kMargin = 8;
+  for (int level : {57, 101, 201, 301, 401, 501}) {
+    SCOPED_TRACE(level);
+    GameRoom room(level);
+    ASSERT_TRUE(room.ok());
+    // The pack name only: the board hidden, so no jar of the top row stands in the way.
+    room.hide_and_redraw(is_holder);
+    const PngPicture shot = room.shot(dir.path() / "pack.png");
+    int left = kWidth, right = -1;
+    for (int y = 106; y < 133; ++y)
+      for (int x = 240; x < kWidth; ++x) {
+        const rt::Rgb c = shot.at(x, y);
+        if (std::abs(c.r - kCoral.r) < 8 && std::abs(c.g - kCoral.g) < 8 &&
+            std::abs(c.b - kCoral.b) < 8) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    ASSERT_GT(right - left, 60) << "no pack name drawn";
+    EXPECT_GE(left, kPanelLeft + kMargin);
+    EXPECT_LE(right, kPanelRight - kMargin);
+    EXPECT_NEAR((left + right) / 2.0, 378, 3);  // still centred where it belongs
+  }
+}
 
 // The display's frame belongs to the display: the game room shows its two bars, and the win
 // and fail screens, which show none of the display's numbers, show the bare background there,

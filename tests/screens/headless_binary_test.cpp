@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/services/settings.h"
 #include "tests/screens/png_picture.h"
@@ -119,6 +120,9 @@ TEST_F(ToffelixHeadless, BadPathsAreRefusedWithOneLineAndAFailingExit) {
       {"--data-dir " + q + file.string() + q, 2, "not a folder"},
       {"--data-dir " + q + (file / "sub").string() + q, 2, "cannot make the folder"},
       {"--data-dir /proc", 2, "cannot write in the folder"},
+      {"--data-dir \"\"", 2, "--data-dir needs a path, not an empty one"},
+      {"--script \"\"", 2, "--script needs a path, not an empty one"},
+      {"--screenshot \"\"", 2, "--screenshot needs a path, not an empty one"},
       {"--script " + q + folder.string() + q, 2, "is a folder"},
       {"--script " + q + (dir.path() / "missing.txt").string() + q, 2, "cannot read script"},
       {"--script /dev/zero", 2, "longer than 64 MiB"},
@@ -137,6 +141,53 @@ TEST_F(ToffelixHeadless, BadPathsAreRefusedWithOneLineAndAFailingExit) {
     }
   }
   EXPECT_EQ(read_text(file), "not a folder\n");
+}
+
+// The player is shown nothing of a save that failed (the values stay in memory), but the run
+// says so: one line on stderr for each saved file that could not be written, however often,
+// and exit 1. Folders in the files' places make every write of them fail. Level 2 is won by one
+// tap; the win writes the stars file and, beating the win record, the progress file, and the
+// next-level button writes the progress file again.
+TEST_F(ToffelixHeadless, ASaveThatFailsIsToldOnStderrOncePerFileAndFailsTheRun) {
+  write_file(dir.path() / "play.txt", "tap 242 510\nwait 120\ntap 240 610\nwait 2\n");
+  const struct {
+    std::vector<std::string> blocked;
+  } cases[] = {{{"toffelix_new.ini", "tz_stars.ini"}}, {{"tz_stars.ini"}}, {{}}};
+  int n = 0;
+  for (const auto& c : cases) {
+    const auto data = dir.path() / ("data" + std::to_string(n++));
+    SCOPED_TRACE(data.string());
+    for (const std::string& name : c.blocked) std::filesystem::create_directories(data / name);
+    const ProgramRun run = run_toffelix(
+        dir.path(), "--headless --seed 5 --room room0 --level 2 --data-dir \"" + data.string() +
+                        "\" --script \"" + (dir.path() / "play.txt").string() + "\"");
+    EXPECT_EQ(run.status, c.blocked.empty() ? 0 : 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'),
+              static_cast<std::ptrdiff_t>(c.blocked.size()))
+        << run.err;
+    for (const std::string& name : c.blocked) {
+      EXPECT_NE(run.err.find("toffelix: cannot save " + (data / name).string() + ": Is a directory"),
+                std::string::npos)
+          << run.err;
+    }
+    const json state = json::parse(run.out, nullptr, /*allow_exceptions=*/false);
+    ASSERT_TRUE(state.is_object()) << run.out;
+    EXPECT_EQ(state["global"].value("level_num", 0), 3) << "the values in memory go on";
+    EXPECT_EQ(state["global"]["stars"][2], 3);
+  }
+}
+
+// The window logs the same line; entering the win screen writes the stars file.
+TEST_F(ToffelixHeadless, AWindowRunLogsASaveThatFailed) {
+  const auto data = dir.path() / "data";
+  std::filesystem::create_directories(data / "tz_stars.ini");
+  const ProgramRun run = run_toffelix(
+      dir.path(), "--room room5 --level 2 --frames 5 --data-dir \"" + data.string() + "\"");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.err.find("toffelix: cannot save " + (data / "tz_stars.ini").string() +
+                         ": Is a directory\n"),
+            std::string::npos)
+      << run.err;
 }
 
 // With a storage folder, a headless run keeps the services journal there. The log-in needs a

@@ -203,7 +203,7 @@ TEST_F(HeadlessCanvas, FontsHaveTheirSizesAndTextsTheirColour) {
 }
 
 // An outlined text keeps the plain text's place and colour, and rings it with the outline
-// colour two pixels wide on every side, so it reads over any picture.
+// colour three pixels wide on every side, so it reads over any picture.
 TEST_F(HeadlessCanvas, OutlinedTextsRingThePlainTextInTheOutlineColour) {
   const rt::Rgb fill{255, 0, 0}, ring{0, 255, 0};
   canvas().text("font0", "6", 100, 100, fill, rt::HAlign::left, rt::VAlign::middle);
@@ -211,12 +211,12 @@ TEST_F(HeadlessCanvas, OutlinedTextsRingThePlainTextInTheOutlineColour) {
   ASSERT_GT(plain.w, 5) << "no text drawn";
   canvas().begin_frame();
   canvas().outlined_text("font0", "6", 100, 100, fill, ring, rt::HAlign::left,
-                         rt::VAlign::middle);
+                         rt::VAlign::middle, 0);
   const SDL_Rect outlined = lit_box(60, 60, 160, 140);
-  EXPECT_NEAR(outlined.x, plain.x - 2, 1);
-  EXPECT_NEAR(outlined.y, plain.y - 2, 1);
-  EXPECT_NEAR(outlined.w, plain.w + 4, 2);
-  EXPECT_NEAR(outlined.h, plain.h + 4, 2);
+  EXPECT_NEAR(outlined.x, plain.x - 3, 1);
+  EXPECT_NEAR(outlined.y, plain.y - 3, 1);
+  EXPECT_NEAR(outlined.w, plain.w + 6, 2);
+  EXPECT_NEAR(outlined.h, plain.h + 6, 2);
   int fill_pixels = 0, ring_pixels = 0;
   for (int y = outlined.y; y < outlined.y + outlined.h; ++y)
     for (int x = outlined.x; x < outlined.x + outlined.w; ++x) {
@@ -229,6 +229,42 @@ TEST_F(HeadlessCanvas, OutlinedTextsRingThePlainTextInTheOutlineColour) {
   for (int x = outlined.x; x < outlined.x + outlined.w; ++x) {
     EXPECT_FALSE(is_red(at(x, outlined.y))) << x;
     EXPECT_FALSE(is_red(at(x, outlined.y + outlined.h - 1))) << x;
+  }
+}
+
+// A text given less room than it needs is drawn smaller, outline included, and keeps the point
+// it is aligned on; one that has room enough is drawn exactly as with no limit.
+TEST_F(HeadlessCanvas, OutlinedTextsShrinkToTheRoomTheyAreGiven) {
+  const rt::Rgb fill{255, 0, 0}, ring{0, 255, 0};
+  const auto drawn = [&](double room, rt::HAlign h) {
+    canvas().begin_frame();
+    canvas().outlined_text("font0", "Ice cream pack", 240, 400, fill, ring, h,
+                           rt::VAlign::middle, room);
+    return lit_box(0, 300, 480, 500);
+  };
+  const SDL_Rect free = drawn(0, rt::HAlign::center);
+  ASSERT_GT(free.w, 150) << "no text drawn";
+  const SDL_Rect roomy = drawn(free.w + 10, rt::HAlign::center);
+  EXPECT_EQ(roomy.x, free.x);
+  EXPECT_EQ(roomy.w, free.w);
+  EXPECT_EQ(roomy.h, free.h);
+
+  struct Case {
+    rt::HAlign h;
+    int room;
+  } const cases[] = {{rt::HAlign::center, 150}, {rt::HAlign::left, 120}, {rt::HAlign::right, 170}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    const SDL_Rect b = drawn(c.room, c.h);
+    EXPECT_LE(b.w, c.room);
+    EXPECT_GT(b.w, c.room * 0.85);  // the largest size that fits, in whole font sizes
+    EXPECT_LT(b.h, free.h);  // smaller in both directions
+    // The line's box is scaled about its middle; the glyphs sit a little above that middle.
+    EXPECT_NEAR(b.y + b.h / 2.0, free.y + free.h / 2.0, 3);
+    const int anchor = c.h == rt::HAlign::left    ? b.x
+                       : c.h == rt::HAlign::right ? b.x + b.w
+                                                  : b.x + b.w / 2;
+    EXPECT_NEAR(anchor, 240, 3);
   }
 }
 

@@ -116,7 +116,15 @@ TEST(SolveCommand, BadInputIsOneLineAndStatusTwo) {
       {"2", "--reach", "5"},
       {"2", "--reach", "93"},
       {"2", "--reach", "x"},
-      {"2", "--band", "17"},
+      {"2", "--band", "5"},
+      {"2", "--band", "30,38,46"},
+      {"2", "--band", "40/"},
+      {"2", "--band", "shapes", "--reach", "30"},
+      {"2", "--reach", "30,40"},
+      {"2", "--reach", "30,40,50,60,70"},
+      {"2", "--reach", "30,,40,50"},
+      {"2", "--reach", "6,92,40,40"},
+      {"2", "--reach"},
       {"2", "--band", "30-20"},
       {"2", "--band", "5-30"},
       {"2", "--band", "18-67", "--reach", "30"},
@@ -149,9 +157,29 @@ TEST(RulesCommand, PrintsTheConstants) {
   r = run({"--reach", "67"}, true);
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("\"contact_reach\":67"), std::string::npos);
+  r = run({"--reach", "30,38,46,54"}, true);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("\"contact_reach\":[30,38,46,54]"), std::string::npos);
   for (std::vector<std::string> bad :
-       {std::vector<std::string>{"--reach"}, {"--reach", "93"}, {"--reach", "18", "x"}})
-    EXPECT_EQ(run(bad, true).status, 2);
+       {std::vector<std::string>{"--reach"}, {"--reach", "93"}, {"--reach", "18", "x"},
+        {"--reach", "30,38,46"}, {"--reach", "30,38,46,x"}, {"--reach", "6,92,40,40"}}) {
+    Outcome b = run(bad, true);
+    EXPECT_EQ(b.status, 2) << bad.back();
+    EXPECT_EQ(b.err.find('\n'), b.err.size() - 1) << bad.back();
+  }
+}
+
+// A band of shapes: the named set judged class by class, a per-size shape a class of its own.
+TEST(SolveCommand, BandOfShapesNamesEachPerSizeShape) {
+  Outcome r = run({"2", "--band", "shapes"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("{\"level\":2,\"band\":\"shapes\",\"touch\":3,\"won\":true,", 0), 0u)
+      << r.out;
+  EXPECT_NE(r.out.find("[\"30,38,46,54\",1]"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("[\"67,18,67,18\",1]"), std::string::npos) << r.out;
+  r = run({"2", "--band", "40/18,67,18,67"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"classes\":[[40,40,1],[\"18,67,18,67\",1]]"), std::string::npos) << r.out;
 }
 
 }  // namespace

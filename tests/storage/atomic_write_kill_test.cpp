@@ -109,12 +109,17 @@ TEST(AtomicWrite, KilledWriterLeavesOldOrNewFileWhole) {
   EXPECT_GE(advanced, kKills / 10);
 
   // The kills leave the temporary files of the writes they cut short; the next start's clean-up
-  // removes every one of them, whatever name the writer gave it, and keeps the file.
+  // removes every one of them, whatever name the writer gave it, and keeps the file. Just made,
+  // they could be a write under way in another running game: they stay until they are old.
   int left = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
-    left += entry.path().filename() != kFile;
+  for (const auto& entry : std::filesystem::directory_iterator(temp.path())) {
+    if (entry.path().filename() == kFile) continue;
+    ++left;
+    std::filesystem::last_write_time(entry.path(), std::filesystem::file_time_type::clock::now() -
+                                                       2 * rt::DiskFileStore::kUnfinishedWriteAge);
+  }
   RecordProperty("temporary_files_left", left);
-  EXPECT_EQ(store.remove_unfinished_writes(), left);
+  EXPECT_EQ(store.remove_unfinished_writes({kFile}), left);
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
     names.push_back(entry.path().filename().string());

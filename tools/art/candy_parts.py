@@ -16,6 +16,11 @@ CREAM = "#fff7ec"
 WHITE = "#ffffff"
 GOLD = "#ffc93c"
 GOLD_DARK = "#d98a00"
+# Dark chocolate: what stands behind the game's coral texts (the in-game display's bars, the top
+# icing of the in-game backgrounds, the win screen's score plate, the level select's title
+# plate). The coral (241, 108, 86) reads at 5.2:1 on its main colour; on white it would read at
+# 3:1 only. Main, a deeper shade, and a light edge.
+CHOCO = ("#361a29", "#24101b", "#6e4257")
 
 # Candy colours: main, dark (shading and the bottom edge of buttons), light (glass and gloss).
 PINK = ("#ff7eb6", "#d9508c", "#ffd3e6")

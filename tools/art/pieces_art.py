@@ -5,7 +5,8 @@ from __future__ import annotations
 from candy_parts import (BLUE, CORAL, CREAM, GOLD, GOLD_DARK, INK, LEMON, LILAC, MINT, ORANGE,
                          PINK, SKY, WHITE, arrow_shape, burst, candy_button, circular_arrow,
                          cloud_shape, hand, jar, sparkle, star, wrapped_sweet)
-from svgkit import Svg, circle, ellipse, group, path, polygon, rect, star_points
+from svgkit import (Svg, circle, ellipse, group, path, polygon, rect, rounded_rect_path,
+                    star_points)
 
 # Holder sizes: jar height in pixels and colour. Each step is clearly bigger than the last, and
 # the biggest fills its 88-pixel cell.
@@ -59,9 +60,15 @@ def star_marks(frame):
     return svg
 
 
+# The wide buttons of the win and fail screens carry their label in the game's ink, centred on
+# them: a pale pink body keeps that label at 5.4:1 or better (on the menu's pink it would be
+# 4.2:1).
+LABEL_PINK = ("#ffa3cc", PINK[1], "#ffe3f0")
+
+
 def button(_frame):
     svg = Svg(200, 80)
-    svg.add(candy_button(svg, 4, 4, 192, 72, PINK))
+    svg.add(candy_button(svg, 4, 4, 192, 72, LABEL_PINK))
     return svg
 
 
@@ -71,11 +78,28 @@ def button_small(_frame):
     return svg
 
 
+# The level button's face, where the level's number stands: see level_button.
+LEVEL_FACE = (13, 11, 54, 36, 10)
+LEVEL_FACE_OPACITY = 0.55
+
+
 def level_button(_frame):
-    # Pale, nearly white, so that the tint the level select gives it shows its true colour.
+    """Pale, nearly white, so that the tint the level select gives it shows its true colour. Its
+    rim is solid; its face, where the level's number stands in black, is a pane of white through
+    which the level select's pale backdrop shows, so the number stays plainly readable under
+    every tint: under the darkest, RGB (64, 64, 64), the face still comes out a mid grey."""
     svg = Svg(80, 64)
-    tones = ("#f4f4f4", "#c9c9c9", "#ffffff")
-    svg.add(candy_button(svg, 3, 3, 74, 58, tones, radius=16))
+    fx, fy, fw, fh, fr = LEVEL_FACE
+    face = rounded_rect_path(fx, fy, fw, fh, fr)
+    svg.add(path(rounded_rect_path(5, 9, 70, 50, 16) + " " + face, fill="#c9c9c9",
+                 fill_rule="evenodd"),
+            path(rounded_rect_path(5, 5, 70, 48, 16) + " " + face, fill="#f4f4f4",
+                 fill_rule="evenodd"),
+            path(face, fill=WHITE, opacity=LEVEL_FACE_OPACITY),
+            path(face, fill="none", stroke=INK, stroke_width=1.5, opacity=0.35),
+            path(rounded_rect_path(5, 5, 70, 54, 16), fill="none", stroke=INK, stroke_width=3),
+            path("M9,50 L71,50", stroke=INK, stroke_width=1.5, opacity=0.3),
+            rect(22, 7, 36, 3, 1.5, fill=WHITE, opacity=0.9))
     return svg
 
 
@@ -137,14 +161,26 @@ def icon_no(_f):
                 path(d, fill="none", stroke=WHITE, stroke_width=9, stroke_linecap="round"))
 
 
+def _speaker():
+    return path("M20,30 L30,30 L42,19 L42,55 L30,44 L20,44 Z", fill=WHITE, stroke=INK,
+                stroke_width=3, stroke_linejoin="round")
+
+
+def _inked_stroke(d, width=4.5):
+    """A white stroke ringed in the ink."""
+    return [path(d, fill="none", stroke=INK, stroke_width=width + 3.5, stroke_linecap="round"),
+            path(d, fill="none", stroke=WHITE, stroke_width=width, stroke_linecap="round")]
+
+
 def sound(_f):
-    speaker = path("M20,30 L30,30 L42,19 L42,55 L30,44 L20,44 Z", fill=WHITE, stroke=INK,
-                   stroke_width=3, stroke_linejoin="round")
-    waves = path("M49,29 Q54,37 49,45 M55,23 Q64,37 55,51", fill="none", stroke=WHITE,
-                 stroke_width=4.5, stroke_linecap="round")
-    waves_ink = path("M49,29 Q54,37 49,45 M55,23 Q64,37 55,51", fill="none", stroke=INK,
-                     stroke_width=8, stroke_linecap="round")
-    return _icon(MINT, speaker, waves_ink, waves)
+    # The sound on: the speaker sends out its waves.
+    return _icon(MINT, _speaker(), *_inked_stroke("M49,29 Q54,37 49,45 M55,23 Q64,37 55,51"))
+
+
+def sound_off(_f):
+    # The sound off: no waves, a cross where they were, on a greyed tile.
+    return _icon(("#b9b3c4", "#8a8396", "#e6e2ec"), _speaker(),
+                 *_inked_stroke("M50,29 L62,45 M62,29 L50,45"))
 
 
 def credits(_f):
@@ -235,15 +271,31 @@ def fog(_f):
     return svg
 
 
+# The title's ribbon: pale enough that the game's name, drawn over its middle in the ink, reads
+# at 4.7:1 or better down to its shaded lower edge.
+TITLE_PINK = ("#ffa3cc", "#ff8fbf", "#ffe3f0")
+
+
 def title1(_f):
     svg = Svg(360, 80)
-    svg.add(*_ribbon(svg, 360, 80, PINK, lollipops=True))
+    svg.add(*_ribbon(svg, 360, 80, TITLE_PINK, lollipops=True))
     return svg
 
 
 def title2(_f):
+    """The line under the title: the four holders on a shelf, smallest to biggest, with a
+    sweet between each two; it holds no words, so it needs none."""
     svg = Svg(360, 60)
-    svg.add(*_ribbon(svg, 360, 60, MINT, lollipops=False))
+    shelf_y = 54
+    svg.add(rect(40, shelf_y - 2, 280, 7, 3.5, fill=PINK[1], stroke=INK, stroke_width=2.5),
+            path(f"M50,{shelf_y + 1} L310,{shelf_y + 1}", stroke=WHITE, stroke_width=2,
+                 stroke_dasharray="8 8", opacity=0.6))
+    sizes = [("spr_little", 30), ("spr_medium", 38), ("spr_big", 46), ("spr_verybig", 54)]
+    xs = [78, 146, 222, 300]
+    for (name, size), x in zip(sizes, xs):
+        svg.add(jar(svg, x, shelf_y - size / 2 - 1, size, HOLDERS[name][1], 0))
+    for x, turn in [(112, -20), (184, 15), (261, -10)]:
+        svg.add(wrapped_sweet(x, shelf_y - 10, 16, colour=PINK[0], turn=turn))
     return svg
 
 
@@ -304,6 +356,7 @@ PIECES = {
     "spr_restart": restart,
     "spr_skip": skip,
     "spr_sound": sound,
+    "spr_sound_off": sound_off,
     "spr_icon_play": icon_play,
     "spr_icon_credits": credits,
     "spr_icon_achievements": achievements,

@@ -2,20 +2,22 @@
 panels and the end-of-content screen. The game draws every word in its own font, so none of these
 pictures holds text; they leave calm space where the texts go.
 
-The board covers most of an in-game background, so its hill decorations are drawn half
-transparent to stay behind the holders. The in-game display's frame is two pictures of its own,
-drawn by the display itself (so a screen without the display's numbers shows no empty frame): a
-cream bar across y 58-142 (the points and taps left on the left, the level and pack on the right)
-and one across y 762-800 (the combo and the taps made). Small pictograms stand just left of where
-each number begins. The top row of some boards stands on the top bar; the bar lies behind it.
+The game's coral texts stand on dark chocolate (CHOCO), the one kind of ground on which that
+colour reads well: the in-game display's frame is two chocolate bars of its own, drawn by the
+display itself (so a screen without the display's numbers shows no empty frame), one across
+y 57-141 (the points and taps left on the left, the level and pack on the right) and one across
+y 765-800 (the combo and the taps made), each across the whole width. Small pictograms stand just
+left of where each number begins. The top row of some boards stands on the top bar; the bar lies
+behind it. Every in-game background is dipped in chocolate along its top, where the skip button's
+text stands.
 """
 
 from __future__ import annotations
 
 import random
 
-from candy_parts import (CORAL, CREAM, GOLD, INK, LEMON, LILAC, MINT, ORANGE, PINK, SKY, SWEETS,
-                         WHITE, arrow_shape, burst, cloud_shape, hand, jar, sparkle, star,
+from candy_parts import (CHOCO, CORAL, CREAM, GOLD, INK, LEMON, LILAC, MINT, ORANGE, PINK, SKY,
+                         SWEETS, WHITE, arrow_shape, burst, cloud_shape, hand, jar, sparkle, star,
                          tap_rings, wrapped_sweet)
 from pieces_art import HOLDERS, _lollipop
 from svgkit import Svg, circle, circle_path, ellipse, fmt, group, path, polygon, rect
@@ -30,17 +32,17 @@ THEMES = [
          pattern="stripes", deco="gumdrops"),
     dict(sky=("#fff6cf", "#ffe08f"), hills=("#ffcf6b", "#ffb93c"), frost="#ffffff",
          pattern="sparkles", deco="canes"),
-    dict(sky=("#ece4ff", "#cbb6ff"), hills=("#b79aff", "#9a76f0"), frost="#fff1b8",
+    dict(sky=("#ece4ff", "#cbb6ff"), hills=("#bda3ff", "#ad90f7"), frost="#fff1b8",
          pattern="diamonds", deco="lollipops"),
     dict(sky=("#dff2ff", "#ade0ff"), hills=("#88ccff", "#5cb4f5"), frost="#ffffff",
          pattern="clouds", deco="gumdrops"),
     dict(sky=("#ffe7d3", "#ffc79e"), hills=("#ffad73", "#ff9352"), frost="#fff7ec",
          pattern="dots", deco="canes"),
-    dict(sky=("#f3dcc8", "#d9ad88"), hills=("#a9714f", "#7b4a33"), frost="#fff1dc",
+    dict(sky=("#f3dcc8", "#d9ad88"), hills=("#cfa27c", "#bf8c66"), frost="#fff1dc",
          pattern="stripes", deco="choco"),
     dict(sky=("#efffd6", "#cdf29a"), hills=("#a8e06a", "#86cc44"), frost="#ffd3e6",
          pattern="sparkles", deco="lollipops"),
-    dict(sky=("#4a3f8f", "#2c2763"), hills=("#5e4fb0", "#463a94"), frost="#e6dbff",
+    dict(sky=("#4a3f8f", "#2c2763"), hills=("#3a3380", "#403890"), frost="#e6dbff",
          pattern="stars", deco="gumdrops"),
     dict(sky=("#ffe0ee", "#d9eeff"), hills=("#ffb3cf", "#9fe6d1"), frost="#ffffff",
          pattern="rainbow", deco="canes"),
@@ -96,15 +98,16 @@ def _pattern(kind, rng: random.Random, dark=False):
             r = 330 - i * 26
             out.append(path(f"M{240 - r},700 A{r},{r} 0 0,1 {240 + r},700", fill="none",
                             stroke=c, stroke_width=26))
-        op = 0.35
+        op = 0.2
     return group(out, opacity=op)
 
 
-def _frosting(colour, depth=34):
-    """A dripping icing edge along the top of the screen."""
+def _frosting(colour, depth=34, seed=7):
+    """A dripping icing edge along the top of the screen: solid down to about depth - 14, its
+    drips hanging to at most depth + 25."""
     d = f"M0,0 L{W},0 L{W},{depth - 14}"
     x = W
-    rng = random.Random(7)
+    rng = random.Random(seed)
     while x > 0:
         w = rng.randint(34, 60)
         drop = rng.randint(4, 24)
@@ -119,24 +122,28 @@ def _frosting(colour, depth=34):
                   path(d, fill=colour)])
 
 
-def _hills(far, near, y_far=640, y_near=700):
+# The chocolate along the top of the in-game backgrounds is solid down to y 56 at least, so the
+# skip button's text (centred on y 36) stands wholly on it; its drips hang behind the display's
+# top bar. The theme's own icing colour peeps out under it.
+CHOCO_ICING_DEPTH = 70
+
+
+def _choco_icing(theme_colour):
+    return group([_frosting(theme_colour, CHOCO_ICING_DEPTH + 8, seed=8),
+                  _frosting(CHOCO[0], CHOCO_ICING_DEPTH),
+                  path(f"M0,6 L{W},6", stroke=CHOCO[2], stroke_width=3, opacity=0.5)])
+
+
+def _hills(far, near, y_far=640, y_near=700, highlight=0.4, opacity=None):
     return group([
         path(f"M0,{y_far} C90,{y_far - 60} 170,{y_far - 40} 240,{y_far - 10} "
              f"C320,{y_far - 60} 420,{y_far - 60} 480,{y_far - 20} L480,800 L0,800 Z", fill=far),
         path(f"M0,{y_near + 10} C70,{y_near - 30} 160,{y_near - 20} 220,{y_near + 10} "
              f"C300,{y_near - 40} 400,{y_near - 30} 480,{y_near} L480,800 L0,800 Z", fill=near),
         path(f"M40,{y_near + 6} C80,{y_near - 16} 130,{y_near - 14} 170,{y_near + 2}",
-             fill="none", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.4),
-    ])
-
-
-def _cane(x, y, h, colour=CORAL[0]):
-    d = f"M{x},{y + h} L{x},{y + 14} A12,12 0 0,1 {x + 24},{y + 14}"
-    return group([
-        path(d, fill="none", stroke=INK, stroke_width=12, stroke_linecap="round"),
-        path(d, fill="none", stroke=WHITE, stroke_width=7, stroke_linecap="round"),
-        path(d, fill="none", stroke=colour, stroke_width=7, stroke_dasharray="6 6"),
-    ])
+             fill="none", stroke=WHITE, stroke_width=5, stroke_linecap="round",
+             opacity=highlight),
+    ], opacity=opacity)
 
 
 def _stick_lolly(x, y, r, colours, stick=90):
@@ -152,26 +159,26 @@ def _gumdrop(x, y, r, colour):
     ])
 
 
-def _decorations(kind, rng: random.Random):
+def _decorations(kind):
+    """The sweets planted in the hills, as pale silhouettes with no outline: the board's two
+    bottom rows stand on the hills, so the sweets stay tone on tone there, a texture of the
+    hills rather than shapes that compete with the holders."""
     out = []
     if kind == "lollipops":
-        for x, y, r, c in [(40, 630, 22, LEMON), (440, 640, 26, SKY), (120, 668, 16, MINT),
-                           (370, 675, 16, PINK)]:
-            out.append(_stick_lolly(x, y, r, c))
+        for x, y, r in [(40, 630, 22), (440, 640, 26), (120, 668, 16), (370, 675, 16)]:
+            out += [rect(x - 3, y, 6, 90, 3, fill=WHITE), circle(x, y, r, fill=WHITE)]
     elif kind == "gumdrops":
         for x, y, r in [(40, 712, 20), (92, 722, 14), (400, 712, 22), (448, 724, 14),
                         (210, 728, 12), (260, 726, 16)]:
-            out.append(_gumdrop(x, y, r, rng.choice(SWEETS)))
+            out.append(path(f"M{x - r},{y} C{x - r},{y - r * 1.5} {x + r},{y - r * 1.5} "
+                            f"{x + r},{y} Z", fill=WHITE))
     elif kind == "canes":
         for x, y, h in [(30, 640, 110), (420, 630, 120), (120, 690, 70), (330, 690, 70)]:
-            out.append(_cane(x, y, h))
+            out.append(path(f"M{x},{y + h} L{x},{y + 14} A12,12 0 0,1 {x + 24},{y + 14}",
+                            fill="none", stroke=WHITE, stroke_width=8, stroke_linecap="round"))
     elif kind == "choco":
         for x, y in [(40, 700), (150, 716), (330, 712), (430, 700)]:
-            out.append(group([rect(x - 22, y - 16, 44, 30, 5, fill="#5a3222", stroke=INK,
-                                   stroke_width=2.5),
-                              path(f"M{x},{y - 16} L{x},{y + 14} M{x - 22},{y - 1} L{x + 22},{y - 1}",
-                                   stroke="#3d2016", stroke_width=2),
-                              rect(x - 18, y - 13, 14, 9, 2, fill=WHITE, opacity=0.2)]))
+            out.append(rect(x - 22, y - 16, 44, 30, 5, fill=WHITE))
     return group(out)
 
 
@@ -180,14 +187,38 @@ GUI_TOP_Y, GUI_TOP_H = 52, 96
 GUI_BOTTOM_Y, GUI_BOTTOM_H = 756, 44
 
 
+def _choco_bar(svg: Svg, y, h):
+    """A chocolate bar across the whole screen, its rounded ends just off it: a soft shadow, the
+    bar with a light rim, and a faint sheen along its top."""
+    return group([
+        rect(-10, y + 4, W + 20, h, 20, fill=INK, opacity=0.3),
+        rect(-10, y, W + 20, h, 20, fill=svg.linear(0, y, 0, y + h, [(0, CHOCO[0]), (1, CHOCO[1])]),
+             stroke=PINK[2], stroke_width=3, stroke_opacity=0.75),
+        path(f"M14,{y + 7} L{W - 14},{y + 7}", stroke=WHITE, stroke_width=2, opacity=0.12,
+             stroke_linecap="round"),
+    ])
+
+
+def _choco_shelf(svg: Svg, bottom):
+    """The top bar: it hangs from the top icing of the in-game backgrounds, seamless with it
+    (no edge of its own above), down to `bottom`, where a light rim ends it."""
+    top = GUI_TOP_Y - 30
+    return group([
+        rect(-10, top + 4, W + 20, bottom - top, 20, fill=INK, opacity=0.3),
+        rect(-10, top, W + 20, bottom - top, 20,
+             fill=svg.linear(0, GUI_TOP_Y, 0, bottom, [(0, CHOCO[0]), (1, CHOCO[1])]),
+             stroke=PINK[2], stroke_width=3, stroke_opacity=0.75),
+    ])
+
+
 def gui_top(_frame):
     """The display's top bar, with a star before the points and a tapping hand before the taps
     left; a faint rule parts them from the level and pack."""
     svg = Svg(W, GUI_TOP_H)
     svg.add(group([
-        rect(12, 60, W - 24, 84, 22, fill=INK, opacity=0.15),
-        rect(12, 57, W - 24, 84, 22, fill=CREAM, fill_opacity=0.9, stroke=WHITE, stroke_width=3),
-        path("M274,70 L274,128", stroke=INK, stroke_width=2, opacity=0.12, stroke_linecap="round"),
+        _choco_shelf(svg, 145),
+        path("M274,70 L274,128", stroke=WHITE, stroke_width=2, opacity=0.18,
+             stroke_linecap="round"),
         star(97, 80, 13),
         group(hand(0, 0, 0.34), transform="translate(186 101)"),
         circle(186, 102, 5, fill="none", stroke=CORAL[0], stroke_width=2),
@@ -199,9 +230,7 @@ def gui_bottom(_frame):
     """The display's bottom bar, with a burst before the combo and a hand before the taps made."""
     svg = Svg(W, GUI_BOTTOM_H)
     svg.add(group([
-        rect(-10, 762, W + 20, 60, 20, fill=INK, opacity=0.15),
-        rect(-10, 765, W + 20, 60, 20, fill=CREAM, fill_opacity=0.9, stroke=WHITE,
-             stroke_width=3),
+        _choco_bar(svg, 765, 60),
         burst(131, 784, 11, colour=LEMON[0]),
         group(hand(0, 0, 0.3), transform="translate(328 770)"),
     ], transform=f"translate(0 {-GUI_BOTTOM_Y})"))
@@ -213,8 +242,12 @@ def background(index):
     rng = random.Random(100 + index)
     svg = Svg(W, H)
     dark = t["pattern"] == "stars"
-    svg.add(_sky(svg, *t["sky"]), _pattern(t["pattern"], rng, dark), _hills(*t["hills"]),
-            group(_decorations(t["deco"], rng), opacity=0.5), _frosting(t["frost"]))
+    svg.add(_sky(svg, *t["sky"]), _pattern(t["pattern"], rng, dark),
+            # The board's two bottom rows stand on the hills: half transparent, they stay
+            # tone on tone with the sky.
+            _hills(*t["hills"], highlight=0.2 if dark else 0.4, opacity=0.5),
+            group(_decorations(t["deco"]), opacity=0.1 if dark else 0.14),
+            _choco_icing(t["frost"]))
     return svg
 
 
@@ -233,10 +266,42 @@ def menu_background(_frame):
             group(cloud_shape(svg, [(0, 0, 20), (26, -10, 26), (54, 0, 20)], 18),
                   transform="translate(360 150)"),
             _hills("#ffb3cf", "#ff8fbf", 620, 690),
-            _stick_lolly(56, 318, 26, LEMON, stick=56), _stick_lolly(424, 330, 24, MINT, stick=50),
+            # The lollipops stand in the hills at the sides, clear of every line of the credits
+            # and the reset question and of the main menu's buttons and labels.
+            _stick_lolly(24, 590, 18, LEMON, stick=64), _stick_lolly(456, 600, 18, MINT, stick=56),
             _gumdrop(22, 796, 16, SWEETS[4]), _gumdrop(170, 798, 14, SWEETS[2]),
             _gumdrop(310, 798, 14, SWEETS[0]), _gumdrop(458, 796, 16, SWEETS[1]),
             _frosting("#ffffff"))
+    return svg
+
+
+def _scalloped_band(colour, bottom, r):
+    """A band across the top of the screen, solid down to `bottom`, its lower edge a row of
+    scallops `r` deep."""
+    d = f"M0,0 L{W},0 L{W},{bottom}"
+    x = W
+    while x > 0:
+        d += f" A{r},{r} 0 0,1 {max(0, x - 2 * r)},{bottom}"
+        x -= 2 * r
+    return path(d + " Z", fill=colour)
+
+
+# The level select's header: chocolate solid down to y 82, behind the pack's title (y 35), the
+# stars collected (y 60) and the page arrows (y 4-76); its scalloped edge ends by y 90, above the
+# first row of buttons (y 96).
+LEVELS_HEADER_BOTTOM = 82
+
+
+def levels_background(_frame):
+    """The level select's backdrop: calm and pale everywhere the fifty buttons stand, since
+    their faces let it show through behind the numbers, under a chocolate header."""
+    svg = Svg(W, H)
+    glow = [circle(x, y, r, fill=WHITE) for x, y, r in
+            [(60, 260, 120), (420, 420, 150), (140, 640, 130), (400, 760, 110)]]
+    svg.add(_sky(svg, "#ffe8f2", "#ede4ff"), group(glow, opacity=0.3),
+            _scalloped_band(PINK[2], LEVELS_HEADER_BOTTOM + 3, 5),
+            _scalloped_band(CHOCO[0], LEVELS_HEADER_BOTTOM, 5),
+            path(f"M0,6 L{W},6", stroke=CHOCO[2], stroke_width=3, opacity=0.5))
     return svg
 
 
@@ -264,26 +329,39 @@ def _confetti(rng: random.Random, count, area):
     return group(out)
 
 
-def _panel(svg: Svg, colours, x=8, y=28, w=384, h=226):
+def _panel(svg: Svg, colours, x=8, y=28, w=384, h=226, inset=True):
     main, dark, light = colours
-    return group([
+    parts = [
         rect(x, y + 6, w, h, 34, fill=INK, opacity=0.25),
         rect(x, y, w, h, 34, fill=svg.linear(0, y, 0, y + h, [(0, main), (1, dark)]),
              stroke=INK, stroke_width=4),
         rect(x + 12, y + 12, w - 24, h - 24, 24, fill=CREAM, stroke=INK, stroke_width=2.5),
-        rect(x + 24, y + 100, w - 48, h - 122, 18, fill=light, opacity=0.7),
-        path(f"M{x + 30},{y + 20} L{x + w - 30},{y + 20}", stroke=WHITE, stroke_width=3,
-             stroke_dasharray="10 8", opacity=0.7, stroke_linecap="round"),
-    ])
+    ]
+    if inset:
+        parts.append(rect(x + 24, y + 100, w - 48, h - 122, 18, fill=light, opacity=0.7))
+    parts.append(path(f"M{x + 30},{y + 20} L{x + w - 30},{y + 20}", stroke=WHITE, stroke_width=3,
+                      stroke_dasharray="10 8", opacity=0.7, stroke_linecap="round"))
+    return group(parts)
+
+
+# The win panel stands centred on (240, 400) with its origin at (200, 130), so its picture's
+# y 0 is the screen's y 270. The game draws the two score lines centred on the screen's y 465
+# and 495, about 330 pixels wide at the most: a chocolate plate lies behind both, 13 pixels
+# clear of them above and below.
+WIN_TOP = 270
+SCORE_PLATE = (22, 438 - WIN_TOP, 356, 84)
 
 
 def win_panel(frame):
-    svg = Svg(400, 260)
+    svg = Svg(400, 280)
     rng = random.Random(11)
-    svg.add(_panel(svg, PINK), _confetti(rng, 18, (30, 46, 370, 120)))
-    for i, (x, y, r) in enumerate([(112, 78, 30), (200, 58, 40), (288, 78, 30)]):
+    px, py, pw, ph = SCORE_PLATE
+    svg.add(_panel(svg, PINK, y=20, h=252, inset=False), _confetti(rng, 18, (30, 40, 370, 130)),
+            rect(px, py + 3, pw, ph, 16, fill=INK, opacity=0.25),
+            rect(px, py, pw, ph, 16, fill=CHOCO[0], stroke=CHOCO[2], stroke_width=2.5))
+    for i, (x, y, r) in enumerate([(112, 80, 30), (200, 62, 40), (288, 80, 30)]):
         svg.add(star(x, y, r, filled=i <= frame))
-    svg.add(sparkle(150, 34, 8), sparkle(262, 30, 6), sparkle(340, 112, 7))
+    svg.add(sparkle(150, 30, 8), sparkle(262, 26, 6), sparkle(340, 120, 7))
     return svg
 
 
@@ -301,73 +379,87 @@ def fail_panel(_frame):
     return svg
 
 
-def _banner(svg: Svg, colours=PINK):
-    main, dark, _ = colours
-    return group([
-        rect(8, 12, 464, 122, 28, fill=INK, opacity=0.22),
-        rect(8, 6, 464, 122, 28, fill=CREAM, fill_opacity=0.97, stroke=main, stroke_width=6),
-        rect(8, 6, 464, 122, 28, fill="none", stroke=INK, stroke_width=2, opacity=0.5),
-    ])
+# The tutorial banners of levels 4, 7 and 10 stand at the bottom of the screen, from y 664, and
+# are drawn behind the board's pieces: the holders of the bottom row (y 704) stand in front of
+# them. Each banner is a pale translucent card across y 664-758, the board's row showing through
+# it, ending above the display's bottom bar. Its pictures sit on tiles of their own, each in a
+# stretch of the row that its level leaves free, so no holder stands in front of one and a real
+# holder never looks like part of a picture. The holders of that row, by level:
+#   level 4: none; level 7: x 130-164 and 323-357; level 10: x 31-73, 216-268, 314-366, 418-450.
+BANNER_H = 136
+CARD_TOP, CARD_H = 2, 92
+TILE_TOP, TILE_H = CARD_TOP + 7, CARD_H - 14
+MID = TILE_TOP + TILE_H / 2
 
 
-def _small_arrow(x, y):
-    return arrow_shape(x, y, 30, fill=LEMON[0])
+def _banner(*tiles, colours=PINK):
+    """The card and a tile for each stretch (x0, x1) that the pictures stand in."""
+    main = colours[0]
+    parts = [rect(8, CARD_TOP, 464, CARD_H, 24, fill=CREAM, fill_opacity=0.4, stroke=main,
+                  stroke_width=4, stroke_opacity=0.9)]
+    for x0, x1 in tiles:
+        parts += [rect(x0, TILE_TOP + 2, x1 - x0, TILE_H, 16, fill=INK, opacity=0.15),
+                  rect(x0, TILE_TOP, x1 - x0, TILE_H, 16, fill=CREAM, fill_opacity=0.95,
+                       stroke=main, stroke_width=2.5)]
+    return group(parts)
 
 
-def _four_candies(cx, cy, reach):
-    out = [burst(cx, cy, 17)]
+def _small_arrow(x, y, size=30):
+    return arrow_shape(x, y, size, fill=LEMON[0])
+
+
+def _four_candies(cx, cy, reach, size=20):
+    out = [burst(cx, cy, size * 0.85)]
     for dx, dy, turn in [(reach, 0, 0), (-reach, 0, 180), (0, -reach, 270), (0, reach, 90)]:
-        out.append(wrapped_sweet(cx + dx, cy + dy, 20, colour=SWEETS[(turn // 90) % 6],
+        out.append(wrapped_sweet(cx + dx, cy + dy, size, colour=SWEETS[(turn // 90) % 6],
                                  turn=turn))
     return group(out)
 
 
 def tutorial1(_frame):
-    # One tap makes a holder one size smaller; a tap on the smallest bursts it into four sweets.
-    svg = Svg(480, 136)
-    svg.add(_banner(svg),
-            jar(svg, 62, 66, 78, HOLDERS["spr_big"][1], 0), tap_rings(74, 84, 8, CORAL[0]),
-            hand(74, 84, 0.42, -10), _small_arrow(130, 68),
-            jar(svg, 184, 70, 62, HOLDERS["spr_medium"][1], 0),
-            path("M240,26 L240,112", stroke=INK, stroke_width=3, opacity=0.15,
-                 stroke_linecap="round", stroke_dasharray="2 8"),
-            jar(svg, 292, 70, 48, HOLDERS["spr_little"][1], 0), tap_rings(300, 82, 7, CORAL[0]),
-            hand(300, 82, 0.42, -10), _small_arrow(352, 68), _four_candies(416, 68, 36))
+    # Level 4, whose bottom row is empty: one tap makes a holder one size smaller; a tap on the
+    # smallest bursts it into four sweets.
+    svg = Svg(480, BANNER_H)
+    svg.add(_banner((18, 226), (254, 462)),
+            jar(svg, 62, MID - 2, 56, HOLDERS["spr_big"][1], 0),
+            tap_rings(71, MID + 12, 6, CORAL[0]), hand(71, MID + 12, 0.32, -10),
+            _small_arrow(124, MID - 2, 26),
+            jar(svg, 180, MID, 46, HOLDERS["spr_medium"][1], 0),
+            jar(svg, 292, MID, 38, HOLDERS["spr_little"][1], 0),
+            tap_rings(298, MID + 9, 6, CORAL[0]), hand(298, MID + 9, 0.32, -10),
+            _small_arrow(346, MID - 2, 26), _four_candies(412, MID - 2, 27, 16))
     return svg
 
 
 def tutorial2(_frame):
-    # A burst throws sweets; a sweet that hits a holder makes it smaller: chains.
-    svg = Svg(480, 136)
-    trail = group([path(f"M{x},{y} L{x + 26},{y}", stroke=SKY[1], stroke_width=3,
+    # Level 7: a burst throws sweets; a sweet that hits a holder makes it one size smaller, so
+    # one tap can set off a chain.
+    svg = Svg(480, BANNER_H)
+    trail = group([path(f"M{x},{y} L{x + 18},{y}", stroke=SKY[1], stroke_width=3,
                         stroke_linecap="round", opacity=0.6)
-                   for x, y in [(124, 58), (116, 68), (124, 78)]])
-    svg.add(_banner(svg), _four_candies(70, 68, 36), trail,
-            wrapped_sweet(166, 68, 24, colour=SWEETS[0]),
-            burst(214, 62, 10, colour=WHITE),
-            jar(svg, 244, 68, 76, HOLDERS["spr_verybig"][1], 0), _small_arrow(312, 68),
-            jar(svg, 380, 68, 70, HOLDERS["spr_big"][1], 0),
-            sparkle(430, 34, 9, fill=GOLD), sparkle(446, 98, 6, fill=GOLD))
+                   for x, y in [(184, MID - 8), (178, MID), (184, MID + 8)]])
+    svg.add(_banner((18, 112), (172, 314), (366, 468)),
+            _four_candies(65, MID, 28, 16), trail,
+            wrapped_sweet(212, MID, 18, colour=SWEETS[0]),
+            burst(236, MID - 6, 7, colour=WHITE),
+            jar(svg, 272, MID, 56, HOLDERS["spr_verybig"][1], 0),
+            _small_arrow(390, MID, 22),
+            jar(svg, 436, MID, 48, HOLDERS["spr_big"][1], 0))
     return svg
 
 
 def tutorial3(_frame):
-    # The four sizes, biggest first, with the taps each needs to burst.
-    svg = Svg(480, 136)
-    svg.add(_banner(svg))
-    order = ["spr_verybig", "spr_big", "spr_medium", "spr_little"]
-    xs = [72, 184, 292, 396]
-    for taps, (name, x) in zip((4, 3, 2, 1), zip(order, xs)):
-        size, colours = HOLDERS[name]
-        svg.add(jar(svg, x, 60, size * 0.82, colours, 0))
+    # Level 10: the four sizes, biggest first, each with the taps it needs to burst.
+    svg = Svg(480, BANNER_H)
+    svg.add(_banner((80, 210), (272, 310), (370, 414)))
+    sizes = [("spr_verybig", 50, 112), ("spr_big", 42, 176), ("spr_medium", 32, 291),
+             ("spr_little", 26, 392)]
+    for taps, (name, size, x) in zip((4, 3, 2, 1), sizes):
+        svg.add(jar(svg, x, MID - 8, size, HOLDERS[name][1], 0))
         for k in range(taps):
-            dx = (k - (taps - 1) / 2) * 13
-            svg.add(circle(x + dx, 112, 5, fill=CORAL[0], stroke=INK, stroke_width=1.5))
-    for x in (128, 238, 344):
-        svg.add(path(f"M{x - 6},52 L{x + 4},60 L{x - 6},68", fill="none", stroke=INK,
-                     stroke_width=3, stroke_linecap="round", stroke_linejoin="round",
-                     opacity=0.35))
-    svg.add(sparkle(452, 40, 9, fill=GOLD), burst(448, 80, 9))
+            dx = (k - (taps - 1) / 2) * 8
+            svg.add(circle(x + dx, TILE_TOP + TILE_H - 11, 3, fill=CORAL[0], stroke=INK,
+                           stroke_width=1.2))
     return svg
 
 
@@ -442,6 +534,7 @@ SCREENS = {
     "spr_gui_top": gui_top,
     "spr_gui_bottom": gui_bottom,
     "bg_menu": menu_background,
+    "bg_levels": levels_background,
 }
 for _i, _name in enumerate(["ingame"] + [f"ingame{n}" for n in range(2, 11)]):
     SCREENS[_name] = (lambda i: lambda f: background(i))(_i)

@@ -115,3 +115,12 @@ def circle_path(cx, cy, r) -> str:
     """A circle as a path, for cut-outs with fill-rule evenodd."""
     return (f"M{fmt(cx - r)},{fmt(cy)} a{fmt(r)},{fmt(r)} 0 1,0 {fmt(2 * r)},0 "
             f"a{fmt(r)},{fmt(r)} 0 1,0 {fmt(-2 * r)},0 Z")
+
+
+def rounded_rect_path(x, y, w, h, r) -> str:
+    """A rounded rectangle as a path, for cut-outs with fill-rule evenodd."""
+    return (f"M{fmt(x + r)},{fmt(y)} L{fmt(x + w - r)},{fmt(y)} A{fmt(r)},{fmt(r)} 0 0,1 "
+            f"{fmt(x + w)},{fmt(y + r)} L{fmt(x + w)},{fmt(y + h - r)} A{fmt(r)},{fmt(r)} 0 0,1 "
+            f"{fmt(x + w - r)},{fmt(y + h)} L{fmt(x + r)},{fmt(y + h)} A{fmt(r)},{fmt(r)} 0 0,1 "
+            f"{fmt(x)},{fmt(y + h - r)} L{fmt(x)},{fmt(y + r)} A{fmt(r)},{fmt(r)} 0 0,1 "
+            f"{fmt(x + r)},{fmt(y)} Z")

@@ -18,11 +18,11 @@ constexpr std::array kCommands{
     Command{"verify", "", "checks every stated property of the level records", verify_command},
     Command{"solve",
             "N | A-B | --all | --grid GRID --first-row R [--order CELLS] [--candy-num K] "
-            "[--touch K] [--max K] [--prove-none K] [--reach T] "
-            "[--band LO-HI [--fewest-each] [--at-least K]] "
+            "[--touch K] [--max K] [--prove-none K] [--reach T|L,M,B,V] "
+            "[--band LO-HI|shapes|R/R/... [--fewest-each] [--at-least K]] "
             "[--threads N]",
             "the fewest taps that win, with one winning play, as JSON Lines", solve_command},
-    Command{"rules", "[--reach T]", "the constants of the board rules as JSON", rules_command},
+    Command{"rules", "[--reach T|L,M,B,V]", "the constants of the board rules as JSON", rules_command},
     Command{"generate",
             "[--seed S] [--pack muffin|biscuit|pie|popcorn] [--threads N] [--levels-dir DIR] "
             "[--dry-run]",

@@ -2,7 +2,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "tools/levels/solver/rules.h"
+#include "tools/levels/shown_text.h"
+#include "tools/levels/solver/reach.h"
 #include "tools/levels/solver_commands.h"
 
 namespace levels_tool {
@@ -22,26 +23,24 @@ std::string json_list(const Array& values) {
 
 int rules_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   using namespace solver;
-  // `--reach T` prints the rules the model follows at that contact reach.
-  int reach = kContactReach;
+  // `--reach T` or `--reach L,M,B,V` prints the rules the model follows at that contact reach.
+  Reach reach;
   if (!args.empty()) {
-    int t = 0;
-    bool ok = args.size() == 2 && args[0] == "--reach";
-    if (ok) {
-      auto [end, ec] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), t);
-      ok = ec == std::errc() && end == args[1].data() + args[1].size() && valid_reach(t);
-    }
-    if (!ok) {
-      err << "toffelix-levels: rules takes only --reach T, T " << kMinReach << "-" << kMaxReach
-          << '\n';
+    std::string why = "it takes only --reach T or --reach L,M,B,V";
+    std::optional<Reach> r;
+    if (args.size() == 2 && args[0] == "--reach") r = parse_reach(args[1], &why);
+    if (!r) {
+      err << "toffelix-levels: rules: " << levels_tool::shown_text(why) << " (reaches "
+          << kMinReach << "-" << kMaxReach << ", at most " << kMaxReachSpread << " apart)\n";
       return 2;
     }
-    reach = t;
+    reach = *r;
   }
   out << "{\"columns_x\":" << json_list(kColumnX) << ",\"rows_y\":" << json_list(kRowY)
       << ",\"room\":[" << kRoomWidth << ',' << kRoomHeight << ']'
       << ",\"holder_half_box\":" << kHolderHalfBox << ",\"candy_half_box\":" << kCandyHalfBox
-      << ",\"contact_reach\":" << reach << ",\"candy_speed\":" << kCandySpeed
+      << ",\"contact_reach\":" << (reach.uniform() ? reach.text() : "[" + reach.text() + "]")
+      << ",\"candy_speed\":" << kCandySpeed
       << ",\"bounds\":{\"left\":" << -kLeftTopMargin << ",\"top\":" << -kLeftTopMargin
       << ",\"right\":" << kRoomWidth + kRightBottomMargin
       << ",\"bottom\":" << kRoomHeight + kRightBottomMargin << ",\"strict\":true}"

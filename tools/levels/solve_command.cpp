@@ -9,6 +9,7 @@
 #include "tools/levels/shown_text.h"
 #include "tools/levels/solver/band.h"
 #include "tools/levels/solver/parallel.h"
+#include "tools/levels/solver/shapes.h"
 #include "tools/levels/solver/solve.h"
 #include "tools/levels/solver_commands.h"
 
@@ -50,19 +51,29 @@ std::string optional_number(const std::optional<int>& n) {
 // of the class with --fewest-each, else the length of a play found that wins there (null: none
 // within touch); with --at-least K also "at_least":K,"holds":B, whether no play of fewer than K
 // taps wins at any reach of the band; with --fewest-each also "min" and "max" of the fewest over
-// the band.
-std::string band_line(const Job& job, const solver::BandOptions& band,
+// the band. A band of shapes ("shapes", or reaches given one by one) is "band":"TEXT", and a
+// class of a shape whose sizes have reaches of their own is ["L,M,B,V",taps].
+std::string band_line(const Job& job, const solver::BandOptions& band, const std::string& named,
                       const solver::BandResult& r) {
   std::ostringstream out;
-  out << level_field(job) << ",\"band\":[" << band.lo << ',' << band.hi
-      << "],\"touch\":" << *job.touch << ",\"won\":" << (r.won_everywhere ? "true" : "false")
+  out << level_field(job) << ",\"band\":";
+  if (band.shapes.empty())
+    out << '[' << band.lo << ',' << band.hi << ']';
+  else
+    out << '"' << named << '"';
+  out << ",\"touch\":" << *job.touch << ",\"won\":" << (r.won_everywhere ? "true" : "false")
       << ",\"classes\":[";
   for (std::size_t i = 0; i < r.classes.size(); ++i) {
     const solver::ReachClass& c = r.classes[i];
     std::optional<int> taps = c.fewest;
     if (!band.fewest_each && (!c.play.empty() || job.candy_num == 0))
       taps = static_cast<int>(c.play.size());
-    out << (i ? "," : "") << '[' << c.lo << ',' << c.hi << ',' << optional_number(taps) << ']';
+    out << (i ? "," : "") << '[';
+    if (c.lo == 0)
+      out << '"' << c.text() << '"';
+    else
+      out << c.lo << ',' << c.hi;
+    out << ',' << optional_number(taps) << ']';
   }
   out << ']';
   if (band.at_least > 0)
@@ -93,7 +104,9 @@ int solve_command(std::span<const std::string_view> args, std::ostream& out, std
   std::optional<solver::BandOptions> band;
   bool fewest_each = false;
   int max_taps = 12;
-  int reach = solver::kContactReach;
+  solver::Reach reach;
+  bool reach_given = false;
+  std::string band_named;
   int threads = 0;
   int from = 0, to = -1;
   bool all = false;
@@ -125,11 +138,31 @@ int solve_command(std::span<const std::string_view> args, std::ostream& out, std
       if (!(touch = number()) || *touch < 0 || *touch > 40)
         return bad(err, "--touch needs a number 0-40");
     } else if (a == "--reach") {
-      auto t = number();
-      if (!t || !solver::valid_reach(*t))
-        return bad(err, "--reach needs a number " + std::to_string(solver::kMinReach) + "-" +
-                            std::to_string(solver::kMaxReach));
-      reach = *t;
+      auto v = value();
+      std::string why = "no value";
+      auto r = v ? solver::parse_reach(*v, &why) : std::nullopt;
+      if (!r) return bad(err, "--reach needs T or L,M,B,V: " + levels_tool::shown_text(why));
+      reach = *r;
+      reach_given = true;
+    } else if (a == "--band" && i + 1 < args.size() && args[i + 1].find('-') == std::string::npos) {
+      // The named set of collision shapes, or shapes given one by one: "40/30,38,46,54".
+      auto v = value();
+      band = solver::BandOptions{};
+      if (*v == "shapes") {
+        band->shapes.assign(solver::collision_shapes().begin(), solver::collision_shapes().end());
+      } else {
+        for (std::size_t start = 0; start <= v->size();) {
+          std::size_t slash = std::min(v->find('/', start), v->size());
+          std::string why;
+          auto r = solver::parse_reach(std::string_view(*v).substr(start, slash - start), &why);
+          if (!r)
+            return bad(err, "--band needs LO-HI, shapes, or reaches T or L,M,B,V joined by '/': " +
+                                levels_tool::shown_text(why));
+          band->shapes.push_back(*r);
+          start = slash + 1;
+        }
+      }
+      band_named = *v;
     } else if (a == "--band") {
       auto v = value();
       std::size_t dash = v ? v->find('-') : std::string::npos;
@@ -174,8 +207,7 @@ int solve_command(std::span<const std::string_view> args, std::ostream& out, std
   if (band && prove) return bad(err, "--band and --prove-none do not go together");
   if ((fewest_each || at_least) && !band)
     return bad(err, "--fewest-each and --at-least go with --band");
-  if (band && reach != solver::kContactReach)
-    return bad(err, "--band and --reach do not go together");
+  if (band && reach_given) return bad(err, "--band and --reach do not go together");
   if (band && grid && !touch) return bad(err, "--band with --grid needs --touch");
   if (band) {
     band->fewest_each = fewest_each;
@@ -236,7 +268,8 @@ int solve_command(std::span<const std::string_view> args, std::ostream& out, std
     } else if (band) {
       solver::BandOptions b = *band;
       b.threads = search_threads;
-      lines[i] = band_line(job, b, solver::check_band(job.board, job.candy_num, *job.touch, b));
+      lines[i] = band_line(job, b, band_named,
+                           solver::check_band(job.board, job.candy_num, *job.touch, b));
     } else {
       lines[i] = solve_line(job, solver::solve(job.board, job.candy_num, options));
     }

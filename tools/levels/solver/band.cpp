@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 #include "tools/levels/solver/chain.h"
 #include "tools/levels/solver/lower_bound.h"
@@ -26,7 +27,7 @@ bool same_game(const Board& board, int a, int b) {
 
 // The taps of `play` replayed at `reach`: the number of taps after which the level is won, or
 // nothing when it is not won within touch (a tap refused, taps run out, or the play ends first).
-std::optional<int> replay(const Board& board, int candy_num, int touch, int reach,
+std::optional<int> replay(const Board& board, int candy_num, int touch, const Reach& reach,
                           std::span<const Tap> play) {
   Play p(board, candy_num, touch, reach);
   for (const Tap& tap : play) {
@@ -53,12 +54,40 @@ std::vector<std::pair<int, int>> reach_classes(const Board& board, int lo, int h
   return out;
 }
 
+std::vector<std::vector<Reach>> shape_classes(const Board& board, std::span<const Reach> shapes) {
+  std::vector<std::vector<Reach>> out;
+  for (const Reach& r : shapes) {
+    if (!valid_reach(r)) return {};
+    const bool joins = r.uniform() && !out.empty() && out.back().back().uniform() &&
+                       std::abs(out.back().back().of(1) - r.of(1)) == 1 &&
+                       same_game(board, out.back().front().of(1), r.of(1));
+    if (joins)
+      out.back().push_back(r);
+    else
+      out.push_back({r});
+  }
+  return out;
+}
+
+std::string ReachClass::text() const {
+  if (lo == 0) return shapes.empty() ? std::string() : shapes.front().text();
+  return lo == hi ? std::to_string(lo) : std::to_string(lo) + "-" + std::to_string(hi);
+}
+
 BandResult check_band(const Board& board, int candy_num, int touch, const BandOptions& options,
                       std::span<const Tap> known_play) {
   BandResult result;
-  if (!valid_reach(options.lo) || !valid_reach(options.hi) || options.lo > options.hi ||
-      touch < 0 || candy_num < 0 || options.at_least < 0)
-    return result;
+  std::vector<std::vector<Reach>> classes;
+  if (options.shapes.empty()) {
+    if (valid_reach(options.lo) && valid_reach(options.hi) && options.lo <= options.hi)
+      for (auto [lo, hi] : reach_classes(board, options.lo, options.hi)) {
+        classes.emplace_back();
+        for (int t = lo; t <= hi; ++t) classes.back().emplace_back(t);
+      }
+  } else {
+    classes = shape_classes(board, options.shapes);
+  }
+  if (classes.empty() || touch < 0 || candy_num < 0 || options.at_least < 0) return result;
   result.valid = true;
   const int keep = board.holders() - candy_num;
   const int bound = keep < 0 ? 0 : lower_bound(board, keep);
@@ -78,10 +107,14 @@ BandResult check_band(const Board& board, int candy_num, int touch, const BandOp
     if (r.fewest) known.push_back(r.sequence);
   }
 
-  for (auto [lo, hi] : reach_classes(board, options.lo, options.hi)) {
+  for (std::vector<Reach>& shapes : classes) {
     ReachClass c;
-    c.lo = lo;
-    c.hi = hi;
+    const Reach lo = shapes.front();
+    if (lo.uniform()) {
+      c.lo = lo.of(1);
+      c.hi = shapes.back().of(1);
+    }
+    c.shapes = std::move(shapes);
     std::optional<int> shortest;  // the fewest taps of a known play that wins here
     for (const std::vector<Tap>& play : known) {
       std::optional<int> taps = replay(board, candy_num, touch, lo, play);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "tools/levels/solver/solve.h"
@@ -27,6 +28,10 @@ namespace solver {
 struct BandOptions {
   int lo = 18;  // the band of reaches, both ends included
   int hi = 67;
+  // When not empty, these shapes are judged instead of the band lo..hi (collision_shapes() is the
+  // set the level content holds under). Uniform reaches that play alike on the board are judged
+  // once, as in the band; a shape whose sizes have reaches of their own is a class of its own.
+  std::vector<Reach> shapes;
   // Also the fewest taps at every class (a search at each, cut short when the bound meets the
   // shortest known win). Without it, only whether some play of at most `touch` taps wins.
   bool fewest_each = false;
@@ -38,12 +43,16 @@ struct BandOptions {
 };
 
 struct ReachClass {
-  int lo = 0, hi = 0;  // the reaches of the class, both included
+  int lo = 0, hi = 0;  // the uniform reaches of the class, both included (0 for a per-size one)
+  std::vector<Reach> shapes;  // every shape of the class; the first is the one judged
   // With fewest_each: the fewest taps that win at these reaches, nothing when none within touch.
   std::optional<int> fewest;
   std::vector<Tap> play;  // a play of at most touch taps that wins here; empty when none
   bool searched = false;  // found by a search (false: a known play won, or none was needed)
   bool at_least = true;   // no play of fewer than BandOptions::at_least taps wins here
+
+  // "18-22", "40", or a per-size shape "30,38,46,54".
+  std::string text() const;
 };
 
 struct BandResult {
@@ -59,6 +68,10 @@ struct BandResult {
 
 // The classes of the reaches lo..hi on `board`, as [lo, hi] pairs in order.
 std::vector<std::pair<int, int>> reach_classes(const Board& board, int lo, int hi);
+
+// The classes of `shapes` on `board`: runs of neighbouring uniform reaches (in the order given)
+// that play alike, and each per-size shape alone. Nothing when a shape is not valid.
+std::vector<std::vector<Reach>> shape_classes(const Board& board, std::span<const Reach> shapes);
 
 // Whether the level (board, candy_num bursts needed, touch taps) is won within touch at every
 // reach of the band; `known_play` (when empty: the fewest-taps play at reach 40, found here) is

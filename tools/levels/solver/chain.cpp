@@ -74,53 +74,101 @@ const Arrivals& arrivals(int reach) {
   return tables[static_cast<std::size_t>(reach - kMinReach)];
 }
 
-// The contacts are played as events: each candy has at most one pending event, the frame in which
+// The contacts are played as events: each candy has at most one live event, the frame in which
 // it comes within reach of the next cell on its line that holds a holder. Events wait in a ring of
 // per-frame lists, each kept in creation order of the candies, which is the order the runtime
 // visits them in a contact phase. A candy never waits more than 58 frames for its next cell (from
 // the top row to the bottom one at the shortest reach), so a ring of 64 frames never wraps onto a
 // live list. Every cell of a line lies beyond the reach at the candy's birth, so an event always
 // falls in a later frame than the one that files it.
+//
+// When the sizes have reaches of their own, a holder made smaller changes its reach, and with it
+// the frame in which each candy on its way to it comes within reach: those candies are filed
+// again. Their old events stay in the ring and are passed over (each event carries the number of
+// the filing it belongs to). A candy already within the new, wider reach meets the holder in this
+// contact phase if it comes later in creation order than the candy that made the holder smaller,
+// as the runtime would have it, and in the next one otherwise; a candy is never carried past a
+// holder in between, since two reaches of at least 6 add up to more than a step.
 constexpr int kRing = 64;
 constexpr int kMaxCandies = 4 * kCells;
+// Every filing of the chain: one per candy and cell it flies towards, and one for each time the
+// holder it flies towards changes its reach (three at the most per cell).
+constexpr int kMaxEvents = kMaxCandies * (kRows - 1) * 4;
 
 static_assert(first_within_reach(kRowY[kRows - 1] - kRowY[0], kMinReach) < kRing);
 static_assert(first_within_reach(kRowY[1] - kRowY[0], kMaxReach) >= 1);
 static_assert(kRowY[2] - kRowY[1] > kMaxReach && kColumnX[1] - kColumnX[0] > kMaxReach);
 static_assert(2 * kMinReach > kCandySpeed);
+static_assert(kRowY[2] - kRowY[1] - kMaxReachSpread >= kCandySpeed);
 
+// With one reach for every size (kPerSize false) no candy is ever filed again: its event is the
+// candy itself, as cheap as the chain can be.
+template <bool kPerSize>
 struct Chain {
-  Chain(Board& b, const Arrivals& a) : board(b), reach(a) { head.fill(-1); }
+  static constexpr int kEvents = kPerSize ? kMaxEvents : kMaxCandies;
+
+  Chain(Board& b, const Reach& r) : board(b) {
+    for (int s = 1; s <= 4; ++s) by_size[static_cast<std::size_t>(s - 1)] = &arrivals(r.of(s));
+    head.fill(-1);
+  }
 
   Board& board;
-  const Arrivals& reach;
+  std::array<const Arrivals*, 4> by_size{};
   TapResult result;
   int candies = 0;
   int pending = 0;
   int last_frame = 0;
+  int events = 0;
   std::array<int, kRing> head;
   std::array<int, kMaxCandies> line_of;
   std::array<int, kMaxCandies> birth;  // after frame f's motion a candy stands 10 (f - birth) px out
   std::array<int, kMaxCandies> target;
-  std::array<int, kMaxCandies> link;
+  std::array<int, kMaxCandies> filing;  // the candy's live event; -1 when it has none
+  std::array<int, kEvents> candy_of;
+  std::array<int, kEvents> link;
+
+  int arrival(int candy, int i) const {
+    const Line& line = kLines[static_cast<std::size_t>(line_of[candy])];
+    int s = kPerSize ? board.size[static_cast<std::size_t>(line.cell[static_cast<std::size_t>(i)])]
+                     : 1;
+    return birth[candy] +
+           (*by_size[static_cast<std::size_t>(s - 1)])[static_cast<std::size_t>(line_of[candy])]
+                                                       [static_cast<std::size_t>(i)];
+  }
+
+  // Files the candy's event in `frame`'s list, in creation order among the candies there.
+  void file(int candy, int frame) {
+    int e = candy;
+    if constexpr (kPerSize) {
+      e = events++;
+      candy_of[e] = candy;
+      filing[candy] = e;
+    }
+    int* p = &head[frame & (kRing - 1)];
+    while (*p != -1 && candy_of_event(*p) < candy) p = &link[*p];
+    link[e] = *p;
+    *p = e;
+    ++pending;
+  }
+
+  int candy_of_event(int e) const {
+    if constexpr (kPerSize) return candy_of[e];
+    return e;
+  }
 
   // Finds the candy's next cell with a holder, from index `from` on its line, and files its event.
   // With none left, the candy flies out of the room: it is destroyed in the step of the frame after
   // the motion that takes it past the bounds.
   void schedule(int candy, int from) {
-    const Line& line = kLines[line_of[candy]];
-    const auto& phases = reach[line_of[candy]];
+    const Line& line = kLines[static_cast<std::size_t>(line_of[candy])];
     for (int i = from; i < line.count; ++i) {
-      if (board.size[line.cell[i]] == 0) continue;
+      if (board.size[static_cast<std::size_t>(line.cell[static_cast<std::size_t>(i)])] == 0)
+        continue;
       target[candy] = i;
-      int slot = (birth[candy] + phases[i]) & (kRing - 1);
-      int* p = &head[slot];
-      while (*p != -1 && *p < candy) p = &link[*p];
-      link[candy] = *p;
-      *p = candy;
-      ++pending;
+      file(candy, arrival(candy, i));
       return;
     }
+    if constexpr (kPerSize) filing[candy] = -1;
     last_frame = std::max(last_frame, birth[candy] + 1 + line.leave);
   }
 
@@ -134,36 +182,57 @@ struct Chain {
     }
   }
 
+  // The holder on `cell` is one size smaller now (and still stands), in `frame`'s contact phase,
+  // made so by candy `by`: the candies on their way to it come within its new reach at new times.
+  void refile(int cell, int frame, int by) {
+    for (int k = 0; k < candies; ++k) {
+      if (filing[k] < 0 || k == by) continue;
+      if (kLines[static_cast<std::size_t>(line_of[k])].cell[static_cast<std::size_t>(target[k])] !=
+          cell)
+        continue;
+      --pending;  // its old event is passed over when its frame comes
+      file(k, std::max(arrival(k, target[k]), k > by ? frame : frame + 1));
+    }
+  }
+
   void run() {
     for (int frame = 0; pending > 0; ++frame) {
       int& first = head[frame & (kRing - 1)];
       while (first != -1) {
-        int candy = first;
-        first = link[candy];
+        int e = first;
+        first = link[e];
+        int candy = candy_of_event(e);
+        if constexpr (kPerSize)
+          if (filing[candy] != e) continue;  // filed again since: a later event stands for it
         --pending;
-        int cell = kLines[line_of[candy]].cell[target[candy]];
-        int s = board.size[cell];
+        int cell = kLines[static_cast<std::size_t>(line_of[candy])]
+                       .cell[static_cast<std::size_t>(target[candy])];
+        int s = board.size[static_cast<std::size_t>(cell)];
         if (s == 0) {  // burst earlier in this frame or since the candy was filed: fly on
           schedule(candy, target[candy] + 1);
           continue;
         }
+        if constexpr (kPerSize) filing[candy] = -1;
         last_frame = std::max(last_frame, frame);
         ++result.hits;
         result.points += kHitPoints;
         if (s != static_cast<int>(levels::PieceKind::medium_obj)) ++result.combo_hits;
         result.hit_cells |= std::uint64_t{1} << cell;
-        board.size[cell] = static_cast<std::uint8_t>(s - 1);
-        if (s == 1) burst(cell, frame);  // its candies first move in the next frame
+        board.size[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(s - 1);
+        if (s == 1) {
+          burst(cell, frame);  // its candies first move in the next frame
+        } else if constexpr (kPerSize) {
+          if (by_size[static_cast<std::size_t>(s - 1)] != by_size[static_cast<std::size_t>(s - 2)])
+            refile(cell, frame, candy);
+        }
       }
     }
   }
 };
 
-}  // namespace
-
-TapResult play_tap_at(Board& board, int cell, int reach) {
-  if (cell < 0 || cell >= kCells || !valid_reach(reach)) return {};
-  Chain chain(board, arrivals(reach));
+template <bool kPerSize>
+TapResult play(Board& board, int cell, const Reach& reach) {
+  Chain<kPerSize> chain(board, reach);
   int s = board.size[cell];
   if (s == 0) return chain.result;
   chain.result.accepted = true;
@@ -177,7 +246,14 @@ TapResult play_tap_at(Board& board, int cell, int reach) {
   return chain.result;
 }
 
-TapResult play_tap(Board& board, int column, int row, int reach) {
+}  // namespace
+
+TapResult play_tap_at(Board& board, int cell, const Reach& reach) {
+  if (cell < 0 || cell >= kCells || !valid_reach(reach)) return {};
+  return reach.uniform() ? play<false>(board, cell, reach) : play<true>(board, cell, reach);
+}
+
+TapResult play_tap(Board& board, int column, int row, const Reach& reach) {
   if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return {};
   return play_tap_at(board, cell_of(column, row), reach);
 }
@@ -192,7 +268,8 @@ int phases_to_reach(int from, int to, int reach) {
   return 0;
 }
 
-Play::Play(const Board& board, int candy_num, int touch, int reach) : board_(board), reach_(reach) {
+Play::Play(const Board& board, int candy_num, int touch, const Reach& reach)
+    : board_(board), reach_(reach) {
   counters_.bursts_needed = candy_num;
   counters_.taps_left = touch;
   monitor();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "tools/levels/solver/board.h"
+#include "tools/levels/solver/reach.h"
 
 namespace solver {
 
@@ -27,12 +28,13 @@ struct TapResult {
 // meeting what stands on its cell at that moment; candies made by a burst in a contact phase move
 // first in the next frame; a candy leaves in the step phase once it is past the room's bounds.
 //
-// `reach` is the contact reach T (a candy meets a holder when |dx| < T and |dy| < T), the game's
-// own unless told; it must be valid_reach (rules.h). With an invalid one nothing happens.
-TapResult play_tap(Board& board, int column, int row, int reach = kContactReach);
+// `reach` is the contact reach of each holder size (a candy meets a holder when |dx| < T and
+// |dy| < T, T its size's reach), the game's own unless told; it must be valid_reach (reach.h).
+// With an invalid one nothing happens.
+TapResult play_tap(Board& board, int column, int row, const Reach& reach = {});
 
 // The same by cell number; the solver's entry.
-TapResult play_tap_at(Board& board, int cell, int reach = kContactReach);
+TapResult play_tap_at(Board& board, int cell, const Reach& reach = {});
 
 // The motion phases after which a candy made on cell `from` first comes within `reach` of cell
 // `to` of its row or column: the one number of the model that the reach decides. Two reaches that
@@ -59,7 +61,7 @@ enum class Outcome { playing, won, failed, restarted };
 // lays it afresh after a pause. Once decided, taps are refused.
 class Play {
  public:
-  Play(const Board& board, int candy_num, int touch, int reach = kContactReach);
+  Play(const Board& board, int candy_num, int touch, const Reach& reach = {});
 
   // A tap on (column, row): refused (accepted false, nothing changes) when the level is decided
   // or no holder stands there.
@@ -68,13 +70,13 @@ class Play {
   const Board& board() const { return board_; }
   const Counters& counters() const { return counters_; }
   Outcome outcome() const { return outcome_; }
-  int reach() const { return reach_; }
+  const Reach& reach() const { return reach_; }
 
  private:
   void monitor();
 
   Board board_;
-  int reach_;
+  Reach reach_;
   Counters counters_;
   Outcome outcome_ = Outcome::playing;
 };

@@ -33,7 +33,7 @@ int nth_cell(std::uint64_t mask, int k) {
 }  // namespace
 
 RandomShare random_play_win_share(const Board& board, int candy_num, int touch, int plays,
-                                  std::uint64_t seed, int reach) {
+                                  std::uint64_t seed, const Reach& reach) {
   RandomShare out;
   if (plays <= 0 || !valid_reach(reach)) return out;
   SplitMix64 random(seed);

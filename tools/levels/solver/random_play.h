@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "tools/levels/solver/board.h"
-#include "tools/levels/solver/rules.h"
+#include "tools/levels/solver/reach.h"
 
 namespace solver {
 
@@ -23,6 +23,6 @@ struct RandomShare {
 };
 
 RandomShare random_play_win_share(const Board& board, int candy_num, int touch, int plays,
-                                  std::uint64_t seed, int reach = kContactReach);
+                                  std::uint64_t seed, const Reach& reach = {});
 
 }  // namespace solver

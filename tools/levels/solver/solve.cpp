@@ -140,7 +140,7 @@ struct Share {
 
 class Search {
  public:
-  Search(const Board& start, int keep, int threads, int max_taps, int reach)
+  Search(const Board& start, int keep, int threads, int max_taps, const Reach& reach)
       : start_(start), keep_(keep), threads_(threads), max_taps_(max_taps), reach_(reach) {}
 
   // Every block from `board` that bursts `cell` within `budget` taps, in a fixed order. `visit`
@@ -418,13 +418,13 @@ class Search {
   int keep_;
   int threads_;
   int max_taps_;
-  int reach_;
+  Reach reach_;
   LossTable table_;
   std::atomic<int> best_item_{INT_MAX};
   std::atomic<std::uint64_t> chains_{0};
 };
 
-std::vector<Tap> taps_of(const std::vector<Block>& blocks, const Board& start, int reach) {
+std::vector<Tap> taps_of(const std::vector<Block>& blocks, const Board& start, const Reach& reach) {
   std::vector<Tap> taps;
   Board board = start;
   for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) {
@@ -462,7 +462,7 @@ SolveResult solve(const Board& board, int candy_num, const SolveOptions& options
   return result;
 }
 
-bool prove_none(const Board& board, int candy_num, int taps, int threads, int reach) {
+bool prove_none(const Board& board, int candy_num, int taps, int threads, const Reach& reach) {
   if (!valid_reach(reach)) return false;  // nothing is proven about a reach the model has not
   SolveOptions options;
   options.max_taps = taps;

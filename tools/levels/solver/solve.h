@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/levels/solver/board.h"
+#include "tools/levels/solver/reach.h"
 
 namespace solver {
 
@@ -17,9 +18,9 @@ struct Tap {
 struct SolveOptions {
   int max_taps = 12;  // search no play longer than this
   int threads = 0;    // 0: every core
-  // The contact reach T the plays are judged by (rules.h): a candy meets a holder when |dx| < T
-  // and |dy| < T, whatever its size. Not valid_reach: no result.
-  int reach = kContactReach;
+  // The contact reach of each holder size the plays are judged by (reach.h): a candy meets a
+  // holder when |dx| < T and |dy| < T, T its size's reach. Not valid_reach: no result.
+  Reach reach;
 };
 
 struct SolveResult {
@@ -47,6 +48,6 @@ SolveResult solve(const Board& board, int candy_num, const SolveOptions& options
 // True when no play of at most `taps` taps wins (at contact reach `reach`); false for a reach that
 // is not valid, of which nothing is proven.
 bool prove_none(const Board& board, int candy_num, int taps, int threads = 0,
-                int reach = kContactReach);
+                const Reach& reach = {});
 
 }  // namespace solver
