@@ -425,6 +425,26 @@ TEST(BoardJudge, KeepsTheFewestUnderEveryShapeAndNamesWhereNot) {
   }
 }
 
+// A board won in 2 taps at every reach one size shares with the others, but not when each size
+// has its own: the per-size shapes are part of the final check.
+TEST(BoardJudge, ShapesWithAReachForEachSizeAreJudgedToo) {
+  const levels::LevelLayout r = record_from("#3#2#/#2#33/#1222/213##/3122#/21122", 1);
+  LevelPlan p;
+  p.level = 350;
+  p.counts = levels_tool::count_pieces(r);
+  p.candy_num = p.counts.holders();
+  p.touch = 4;
+  p.fewest_low = p.fewest_high = 2;
+  const Grid g = generator::grid_of(r);
+  EXPECT_EQ(generator::fewest_taps(g, p.candy_num, 4), 2);
+  std::optional<generator::ShapeFault> fault = generator::keeps_shapes(p, g);
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->shape, "54,46,38,30");
+  EXPECT_EQ(fault->found, "not won within 2 taps");
+  p.fewest_high = 3;  // a range of 2 to 3 holds under every shape
+  EXPECT_FALSE(generator::keeps_shapes(p, g));
+}
+
 TEST(LevelText, RecordsReadBackAsWritten) {
   std::vector<levels::LevelLayout> records;
   for (int l : {1, 3, 4, 57, 311, 261}) records.push_back(*levels::find_record(l));

@@ -6,6 +6,7 @@
 #include "tools/levels/solver/band.h"
 #include "tools/levels/solver/chain.h"
 #include "tools/levels/solver/random_play.h"
+#include "tools/levels/solver/shapes.h"
 #include "tools/levels/solver/solve.h"
 #include "tools/levels/verify/helpers.h"
 
@@ -93,11 +94,11 @@ namespace {
 
 std::string taps_text(int n) { return std::to_string(n) + (n == 1 ? " tap" : " taps"); }
 
-// Where a band of shapes breaks [fewest_low, fewest_high]: the first class lost within the top, or
+// Where a set of shapes breaks [fewest_low, fewest_high]: the first class lost within the top, or
 // won in fewer taps than the bottom.
 std::optional<ShapeFault> band_fault(const LevelPlan& plan, const solver::BandResult& band) {
   for (const solver::ReachClass& c : band.classes) {
-    std::string shape = std::to_string(c.lo);
+    std::string shape = c.text();
     if (c.play.empty())
       return ShapeFault{plan.level, fewest_statement(plan), shape,
                         "not won within " + taps_text(plan.fewest_high)};
@@ -114,22 +115,32 @@ std::optional<ShapeFault> band_fault(const LevelPlan& plan, const solver::BandRe
 
 std::optional<ShapeFault> keeps_shapes(const LevelPlan& plan, const Grid& grid) {
   const solver::Board board = board_of(grid);
+  const std::span<const solver::Reach> shapes = solver::collision_shapes();
   if (plan.winning_tap) {
     int cell = *plan.winning_tap;
-    for (int reach = kBandLow; reach <= kBandHigh; ++reach) {
+    for (const solver::Reach& shape : shapes) {
       solver::Board b = board;
-      int bursts = solver::play_tap_at(b, cell, reach).bursts;
+      int bursts = solver::play_tap_at(b, cell, shape).bursts;
       if (bursts < plan.candy_num)
         return ShapeFault{plan.level,
                           "one tap on " + levels_tool::cell_text(cell % kColumns, cell / kColumns) +
                               " bursts every holder",
-                          std::to_string(reach), std::to_string(bursts) + " bursts"};
+                          shape.text(), std::to_string(bursts) + " bursts"};
     }
   }
-  solver::BandOptions band;
-  band.lo = kBandLow, band.hi = kBandHigh;
-  band.at_least = plan.fewest_low;
-  return band_fault(plan, solver::check_band(board, plan.candy_num, plan.fewest_high, band));
+  // The shapes that most often change a board's fewest taps first (the ends of the uniform band
+  // and the shapes whose sizes differ), so that most boards that fail do so cheaply; then all.
+  solver::BandOptions first;
+  first.at_least = plan.fewest_low;
+  for (const solver::Reach& shape : shapes)
+    if (!shape.uniform() || shape.least() == solver::kShapesUniformLow ||
+        shape.most() == solver::kShapesUniformHigh)
+      first.shapes.push_back(shape);
+  solver::BandResult quick = solver::check_band(board, plan.candy_num, plan.fewest_high, first);
+  if (std::optional<ShapeFault> fault = band_fault(plan, quick)) return fault;
+  solver::BandOptions all = first;
+  all.shapes.assign(shapes.begin(), shapes.end());
+  return band_fault(plan, solver::check_band(board, plan.candy_num, plan.fewest_high, all));
 }
 
 double random_win_share(const LevelPlan& plan, const Grid& grid) {

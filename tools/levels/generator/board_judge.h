@@ -54,14 +54,12 @@ using FinalCheck = std::function<std::optional<ShapeFault>(const LevelPlan& plan
 // The statement a plan makes of its fewest taps, as a fault names it.
 std::string fewest_statement(const LevelPlan& plan);
 
-// The final check of the generator: under every collision shape the level content holds under,
+// The final check of the generator: under every collision shape the level content holds under
+// (solver::collision_shapes()),
 // the fewest taps lie in the plan's [fewest_low, fewest_high] (exactly its value where it has one,
 // inside its range where the statements give one "by the collision shapes", within its touch for
 // the boards 300 higher), and the one tap the plan names bursts every holder.
 std::optional<ShapeFault> keeps_shapes(const LevelPlan& plan, const Grid& grid);
-
-// The band of contact reaches over which the level content holds (T = 40 is the game's).
-inline constexpr int kBandLow = 18, kBandHigh = 67;
 
 // The share of 1000 random plays that win (each accepted tap drawn among the holders standing, up
 // to the taps allowed): the lower, the more the board asks of the player.
