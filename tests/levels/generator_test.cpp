@@ -319,7 +319,14 @@ TEST(BoardSearch, GivesUpOnAPlanNoBoardKeeps) {
   LevelPlan p = small_plan(1);
   p.counts = {1, 0, 0, 23, 6};
   p.candy_num = 24;
-  EXPECT_FALSE(generator::search_board(p, {}, {}, 3, 300));
+  std::optional<generator::ShapeFault> fault;
+  EXPECT_FALSE(generator::search_board(p, {}, {}, 3, 300, nullptr, &fault));
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->text().rfind("level 350: fewest taps 1 (touch 3) and the layout rules under the "
+                                "collision shape 40: no board searched keeps them",
+                                0),
+            0u)
+      << fault->text();
 }
 
 TEST(BoardSearch, NearTwinDiffersInExactlyItsCells) {

@@ -14,7 +14,6 @@
 #include "tools/levels/generator/no_obj_masks.h"
 #include "tools/levels/generator/planner.h"
 #include "tools/levels/generator/search_pool.h"
-#include "tools/levels/solver/parallel.h"
 
 namespace generator {
 
@@ -304,7 +303,8 @@ std::optional<std::map<int, LevelPlan>> plan_content(const GenerateOptions& opti
 
 std::optional<std::map<int, levels::LevelLayout>> generate_content(const GenerateOptions& options,
                                                                    std::string& error) {
-  const Clock clock(solver::thread_count(options.threads));
+  const int threads = options.threads > 0 ? options.threads : usable_cores();
+  const Clock clock(threads);
   Run run{options, {}, {}, {}, {}, {}, {}, {}};
   if (!plan_run(run, error)) return std::nullopt;
   if (options.progress) *options.progress << "planned: " << clock.text() << "\n";
@@ -325,7 +325,7 @@ std::optional<std::map<int, levels::LevelLayout>> generate_content(const Generat
   // Every generated board is searched on one pool of threads, those that need the most taps
   // (the slowest to search) first; they are taken in level order, each when its search is done,
   // so the search runs ahead of the taking.
-  SearchPool pool(options.threads);
+  SearchPool pool(threads);
   std::vector<int> todo;
   std::map<int, int> search_of;
   auto order = [](const LevelPlan& p) { return (32 - p.fewest_high) * 1000 + p.level; };

@@ -16,7 +16,7 @@ struct GenerateOptions {
   std::uint64_t seed = 1;
   // Remake only this pack; every other level keeps the board its record has now.
   const Pack* only = nullptr;
-  int threads = 0;  // 0: every core
+  int threads = 0;  // 0: every core the process may run on
   std::ostream* progress = nullptr;
   FinalCheck final_check;
   // Among boards that keep the plan, the search may look at a few and take the one this scores

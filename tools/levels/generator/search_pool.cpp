@@ -5,10 +5,22 @@
 
 #include "tools/levels/solver/parallel.h"
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace generator {
 
+int usable_cores() {
+#if defined(__linux__)
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+  return solver::thread_count(0);
+}
+
 SearchPool::SearchPool(int threads) {
-  int n = solver::thread_count(threads);
+  int n = threads > 0 ? threads : usable_cores();
   for (int i = 0; i < n; ++i) threads_.emplace_back([this] { work(); });
 }
 

@@ -13,6 +13,10 @@
 
 namespace generator {
 
+// The cores this process may run on (fewer than the machine's under `taskset`), at least one:
+// the threads a run uses unless told.
+int usable_cores();
+
 // What one task of a board search found: a board and its score (the lower the better), or none
 // and why.
 struct Found {
