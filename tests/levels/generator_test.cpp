@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <set>
 #include <random>
 
 #include "levels/grid_text.h"
@@ -106,6 +108,189 @@ TEST(Planner, RefusesTargetsThatCannotBeMet) {
   }
 }
 
+// A record for every level the plans name, laid from its planned counts (row by row, in kind
+// order): the stand-in of files written by a run of those plans, for a run that keeps them.
+std::map<int, levels::LevelLayout> records_from(const std::map<int, LevelPlan>& plans) {
+  std::map<int, levels::LevelLayout> out;
+  for (const auto& [level, p] : plans) {
+    if (level > 400) continue;
+    std::string pieces = std::string(static_cast<std::size_t>(p.counts.little), '1') +
+                         std::string(static_cast<std::size_t>(p.counts.medium), '2') +
+                         std::string(static_cast<std::size_t>(p.counts.big), '3') +
+                         std::string(static_cast<std::size_t>(p.counts.verybig), '4') +
+                         std::string(static_cast<std::size_t>(p.counts.no_obj), '#');
+    Grid g;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+      g.cell[static_cast<std::size_t>(p.first_row) * 5 + i] = pieces[i];
+    levels::LevelLayout r = generator::record_of(g);
+    r.level_num = level, r.candy_num = p.candy_num, r.touch = p.touch;
+    out[level] = r;
+  }
+  return out;
+}
+
+Counts counts_at(const std::map<int, LevelPlan>& plans, int level) {
+  if (auto it = plans.find(level); it != plans.end()) return it->second.counts;
+  return levels_tool::count_pieces(*levels::find_record(level));
+}
+
+// A pack planned alone is planned exactly as in a run of every pack: its own random stream, the
+// same relations (79, 80 and 83 follow Pie boards in both), whatever else the run remakes.
+TEST(GeneratePlan, APackPlannedAloneIsPlannedAsInARunOfEveryPack) {
+  generator::GenerateOptions every;
+  every.seed = 4;
+  std::string error;
+  auto full = generator::plan_content(every, error);
+  ASSERT_TRUE(full) << error;
+  // The files such a run would leave, for the runs that keep the other packs' boards.
+  const std::map<int, levels::LevelLayout> written = records_from(*full);
+  for (const generator::Pack& pack : generator::kPacks) {
+    generator::GenerateOptions one = every;
+    one.only = &pack;
+    one.records = [&written](int level) -> const levels::LevelLayout* {
+      auto it = written.find(level);
+      return it != written.end() ? &it->second : levels::find_record(level);
+    };
+    auto alone = generator::plan_content(one, error);
+    ASSERT_TRUE(alone) << pack.name << ": " << error;
+    int remade = 0;
+    for (const auto& [level, p] : *alone) {
+      ASSERT_TRUE(full->count(level)) << pack.name << ": " << level;
+      EXPECT_EQ(p, full->at(level)) << pack.name << ": level " << level;
+      remade += level >= pack.first && level <= pack.last;
+    }
+    int generated = 0;
+    for (int l = pack.first; l <= pack.last; ++l) generated += !generator::hand_written(l);
+    EXPECT_EQ(remade, generated) << pack.name;
+  }
+  // Remaking the Pie pack remakes the Muffin boards that lie one row below three of its boards.
+  generator::GenerateOptions pie = every;
+  pie.only = &generator::kPie;
+  auto alone = generator::plan_content(pie, error);
+  ASSERT_TRUE(alone);
+  for (int l : {79, 80, 83}) EXPECT_EQ(alone->at(l).source, generator::Source::shifted_from) << l;
+}
+
+// Each figure "A to B" of a pack is met by some level at A and some at B (where the statements
+// name the levels at an end, by them alone), and every level keeps inside it.
+TEST(Planner, EverySpanIsMetAtBothEnds) {
+  generator::GenerateOptions options;
+  options.seed = 6;
+  std::string error;
+  auto plans = generator::plan_content(options, error);
+  ASSERT_TRUE(plans) << error;
+  for (const PackTargets& t : {generator::muffin_targets(), generator::biscuit_targets(),
+                               generator::pie_targets(), generator::popcorn_targets()}) {
+    for (const generator::Span& span : t.spans) {
+      std::string what = std::string(generator::measure_name(span.measure)) + " " +
+                         std::to_string(span.first) + "-" + std::to_string(span.last);
+      int least = 1000, most = -1;
+      for (int l = span.first; l <= span.last; ++l) {
+        int v = generator::measure_of(counts_at(*plans, l), span.measure);
+        least = std::min(least, v), most = std::max(most, v);
+        auto [low, high] = generator::span_range_at(span, l);
+        EXPECT_TRUE(v >= low && v <= high) << what << ": level " << l << " has " << v;
+      }
+      if (!span.both_ends) continue;
+      EXPECT_EQ(least, span.low) << what;
+      EXPECT_EQ(most, span.high) << what;
+    }
+  }
+  // Levels 404-499 differ from their sources in 12 to 24 cells: one board is planned at each end.
+  std::map<std::pair<int, int>, int> mirror;
+  for (int l = 104; l <= 199; ++l)
+    if (const auto& p = plans->find(l); p != plans->end() && p->second.source == generator::Source::generated)
+      ++mirror[p->second.mirror_difference.value_or(std::pair{0, 0})];
+  EXPECT_EQ(mirror[(std::pair{12, 12})], 1);
+  EXPECT_EQ(mirror[(std::pair{24, 24})], 1);
+  EXPECT_EQ(mirror[(std::pair{0, 0})], 0);
+  // The averages of each tenth, and the spans of each third, meet their ends too.
+  auto tenths = [&](int first, int last, auto value) {
+    std::vector<double> means;
+    for (int from = first; from <= last; from += 10) {
+      double sum = 0;
+      for (int l = from; l < from + 10; ++l) sum += value(l);
+      means.push_back(std::round(sum) / 10);
+    }
+    return std::pair{*std::min_element(means.begin(), means.end()),
+                     *std::max_element(means.begin(), means.end())};
+  };
+  auto holders = [&](int l) { return counts_at(*plans, l).holders(); };
+  auto touch = [&](int l) {
+    auto it = plans->find(l);
+    return it != plans->end() ? it->second.touch : *levels::find_record(l)->touch;
+  };
+  EXPECT_EQ(tenths(201, 300, holders), (std::pair{23.4, 25.5}));
+  EXPECT_EQ(tenths(201, 300, touch), (std::pair{5.2, 6.2}));
+  EXPECT_EQ(tenths(301, 400, holders), (std::pair{23.0, 25.0}));
+  EXPECT_EQ(tenths(311, 400, touch), (std::pair{5.5, 6.1}));
+  for (int first : {101, 134, 167}) {
+    int least = 30, most = 0, fewest_touch = 9, most_touch = 0;
+    for (int l = first; l < first + 33; ++l) {
+      least = std::min(least, holders(l)), most = std::max(most, holders(l));
+      fewest_touch = std::min(fewest_touch, touch(l)), most_touch = std::max(most_touch, touch(l));
+    }
+    EXPECT_EQ(least, 20) << first;
+    EXPECT_GE(most, 28) << first;
+    EXPECT_EQ(fewest_touch, 3) << first;
+    EXPECT_GE(most_touch, 7) << first;
+  }
+}
+
+// The Popcorn pack's no_obj: every cell holds one in 13 to 25 of the hundred boards, some cells at
+// each end and a spread between, as in a pack made by hand; seven rows of four, and column 4 of
+// level 319 the only column of five.
+TEST(NoObjMasks, SpreadOverEveryCellLikeAPackMadeByHand) {
+  generator::GenerateOptions options;
+  options.seed = 2;
+  options.only = &generator::kPopcorn;
+  std::string error;
+  auto plans = generator::plan_content(options, error);
+  ASSERT_TRUE(plans) << error;
+  std::map<int, int> per_cell;
+  int rows_of_four = 0, columns_of_five = 0;
+  for (int l = 301; l <= 400; ++l) {
+    Grid g;
+    auto it = plans->find(l);
+    if (it != plans->end()) {
+      ASSERT_TRUE(it->second.no_obj_mask) << l;
+      g = *it->second.no_obj_mask;
+      EXPECT_EQ(generator::counts_of(g).no_obj, it->second.counts.no_obj) << l;
+    } else {
+      g = generator::grid_of(*levels::find_record(l));
+    }
+    for (int r = 1; r <= 6; ++r) {
+      int n = 0;
+      for (int c = 0; c < 5; ++c) {
+        n += g.at(c, r) == '#';
+        per_cell[r * 5 + c] += g.at(c, r) == '#';
+      }
+      EXPECT_LE(n, 4) << l;
+      rows_of_four += n == 4;
+    }
+    for (int c = 0; c < 5; ++c) {
+      int n = 0;
+      for (int r = 1; r <= 6; ++r) n += g.at(c, r) == '#';
+      EXPECT_LE(n, 5) << l;
+      if (n == 5) {
+        ++columns_of_five;
+        EXPECT_EQ(l, 319);
+        EXPECT_EQ(c, 4);
+      }
+    }
+  }
+  EXPECT_EQ(rows_of_four, 7);
+  EXPECT_EQ(columns_of_five, 1);
+  std::set<int> counts;
+  for (auto [cell, n] : per_cell) {
+    EXPECT_TRUE(n >= 13 && n <= 25) << "cell " << cell << ": " << n;
+    counts.insert(n);
+  }
+  EXPECT_EQ(*counts.begin(), 13);
+  EXPECT_EQ(*counts.rbegin(), 25);
+  EXPECT_GE(counts.size(), 8u) << "the counts lie flat";
+}
+
 LevelPlan small_plan(int fewest) {
   LevelPlan p;
   p.level = 350;
@@ -134,7 +319,14 @@ TEST(BoardSearch, GivesUpOnAPlanNoBoardKeeps) {
   LevelPlan p = small_plan(1);
   p.counts = {1, 0, 0, 23, 6};
   p.candy_num = 24;
-  EXPECT_FALSE(generator::search_board(p, {}, {}, 3, 300));
+  std::optional<generator::ShapeFault> fault;
+  EXPECT_FALSE(generator::search_board(p, {}, {}, 3, 300, nullptr, &fault));
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->text().rfind("level 350: fewest taps 1 (touch 3) and the layout rules under the "
+                                "collision shape 40: no board searched keeps them",
+                                0),
+            0u)
+      << fault->text();
 }
 
 TEST(BoardSearch, NearTwinDiffersInExactlyItsCells) {
@@ -202,26 +394,62 @@ TEST(Placings, ShiftsTurnsAndDistancesOfTheGeneratorsBoards) {
             0);
 }
 
-// The band is the generator's final word on a board: the level must be won within its taps at
-// every reach, and a range stated by the collision shapes kept at every reach.
-TEST(BoardJudge, KeepsTheBandOnlyWhereEveryReachDoes) {
-  const levels::LevelLayout* r = levels::find_record(217);  // 6 or 7 taps, by the shapes
+// The collision shapes are the generator's final word on a board: its fewest taps must stay in
+// the plan's range under every shape (exactly its value where it has one), and a fault names the
+// statement, the level and the shape.
+TEST(BoardJudge, KeepsTheFewestUnderEveryShapeAndNamesWhereNot) {
+  const levels::LevelLayout* r = levels::find_record(379);  // 3, or 4 by the shapes
   LevelPlan p;
-  p.level = 217;
-  p.first_row = 0;
+  p.level = 379;
+  p.first_row = 1;
   p.counts = levels_tool::count_pieces(*r);
   p.candy_num = *r->candy_num;
   p.touch = *r->touch;
-  p.fewest_low = 6, p.fewest_high = 7, p.fewest_is_range = true;
   const Grid g = generator::grid_of(*r);
-  EXPECT_TRUE(generator::keeps_band(p, g));
-  p.fewest_low = 1, p.fewest_high = 5;  // no reach of the band wins it in five
-  EXPECT_FALSE(generator::keeps_band(p, g));
-  p.fewest_is_range = false;
-  p.touch = 5;  // one tap short at every reach
-  EXPECT_FALSE(generator::keeps_band(p, g));
-  p.touch = 9;
-  EXPECT_TRUE(generator::keeps_band(p, g));
+  struct Case {
+    int low, high;
+    const char* found;  // empty: no fault
+  };
+  const std::vector<Case> cases{
+      {3, 4, ""},
+      {1, 9, ""},
+      {3, 3, "not won within 3 taps"},  // 3 at the game's reach, 4 under some shapes
+      {4, 4, "won in 3 taps"},
+      {1, 2, "not won within 2 taps"},
+  };
+  for (const Case& c : cases) {
+    p.fewest_low = c.low, p.fewest_high = c.high;
+    std::optional<generator::ShapeFault> fault = generator::keeps_shapes(p, g);
+    if (!*c.found) {
+      EXPECT_FALSE(fault) << c.low << "-" << c.high << ": " << fault->text();
+      continue;
+    }
+    ASSERT_TRUE(fault) << c.low << "-" << c.high;
+    EXPECT_EQ(fault->level, 379);
+    EXPECT_EQ(fault->found, c.found);
+    EXPECT_FALSE(fault->shape.empty());
+    EXPECT_NE(fault->text().find("level 379: fewest taps"), std::string::npos) << fault->text();
+  }
+}
+
+// A board won in 2 taps at every reach one size shares with the others, but not when each size
+// has its own: the per-size shapes are part of the final check.
+TEST(BoardJudge, ShapesWithAReachForEachSizeAreJudgedToo) {
+  const levels::LevelLayout r = record_from("#3#2#/#2#33/#1222/213##/3122#/21122", 1);
+  LevelPlan p;
+  p.level = 350;
+  p.counts = levels_tool::count_pieces(r);
+  p.candy_num = p.counts.holders();
+  p.touch = 4;
+  p.fewest_low = p.fewest_high = 2;
+  const Grid g = generator::grid_of(r);
+  EXPECT_EQ(generator::fewest_taps(g, p.candy_num, 4), 2);
+  std::optional<generator::ShapeFault> fault = generator::keeps_shapes(p, g);
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->shape, "54,46,38,30");
+  EXPECT_EQ(fault->found, "not won within 2 taps");
+  p.fewest_high = 3;  // a range of 2 to 3 holds under every shape
+  EXPECT_FALSE(generator::keeps_shapes(p, g));
 }
 
 TEST(LevelText, RecordsReadBackAsWritten) {

@@ -69,7 +69,7 @@ int generate_command(Args args, std::ostream& out, std::ostream& err) {
                               "' holds no level files (run from the repository's root or give "
                               "--levels-dir)");
   options.progress = &err;
-  options.final_check = generator::keeps_band;
+  options.final_check = generator::keeps_shapes;
   options.preference = generator::random_win_share;
   options.candidates = 2;
   std::string error;

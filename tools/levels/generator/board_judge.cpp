@@ -6,6 +6,7 @@
 #include "tools/levels/solver/band.h"
 #include "tools/levels/solver/chain.h"
 #include "tools/levels/solver/random_play.h"
+#include "tools/levels/solver/shapes.h"
 #include "tools/levels/solver/solve.h"
 #include "tools/levels/verify/helpers.h"
 
@@ -28,11 +29,11 @@ int layout_faults(const LevelPlan& plan, const Grid& grid) {
     for (int r = 0; r < kRows; ++r) n += grid.at(c, r) == '#';
     if (n > plan.max_no_obj_in_column && c != plan.no_obj_column) ++faults;
   }
-  if (plan.min_mirror_difference > 0) {
-    auto as_is = levels_tool::place(record, levels_tool::Placing::unchanged);
-    auto mirrored = levels_tool::place(record, levels_tool::Placing::mirrored);
-    if (!as_is || !mirrored || levels_tool::cells_apart(*as_is, *mirrored) < plan.min_mirror_difference)
-      ++faults;
+  if (plan.mirror_difference) {
+    // One fault for each pair of cells short of the range, so that a search can follow it.
+    auto [low, high] = *plan.mirror_difference;
+    int d = mirror_difference(grid);
+    faults += std::max(0, (low - d + 1) / 2) + std::max(0, (d - high + 1) / 2);
   }
   if (plan.not_symmetric) {
     if (levels_tool::reads_same_left_right(record)) ++faults;
@@ -69,24 +70,77 @@ Verdict judge_with(const LevelPlan& plan, const std::vector<Companion>& companio
                    const Grid& grid) {
   Verdict v = judge(plan, grid);
   for (const Companion& c : companions) {
-    Verdict w = judge(*c.plan, c.make(grid));
+    Verdict w = judge(c.plan, c.make(grid));
     v.layout += w.layout;
     v.fewest += w.fewest;
   }
   return v;
 }
 
-bool keeps_band(const LevelPlan& plan, const Grid& grid) {
-  if (plan.level > kPopcorn.last) return true;  // the band is a statement about levels 1-400
-  solver::BandOptions band;
-  band.lo = kBandLow, band.hi = kBandHigh;
-  if (plan.fewest_is_range) {
-    // Inside the range at every reach: won within its top, and nothing shorter than its bottom.
-    band.at_least = plan.fewest_low;
-    solver::BandResult r = solver::check_band(board_of(grid), plan.candy_num, plan.fewest_high, band);
-    return r.won_everywhere && r.at_least;
+std::string ShapeFault::text() const {
+  return "level " + std::to_string(level) + ": " + statement + " under the collision shape " +
+         shape + ": " + found;
+}
+
+std::string fewest_statement(const LevelPlan& plan) {
+  if (plan.fewest_low <= 1 && plan.fewest_high == plan.touch)
+    return "won within its touch of " + std::to_string(plan.touch);
+  std::string taps = std::to_string(plan.fewest_low);
+  if (plan.fewest_high != plan.fewest_low) taps += "-" + std::to_string(plan.fewest_high);
+  return "fewest taps " + taps + " (touch " + std::to_string(plan.touch) + ")";
+}
+
+namespace {
+
+std::string taps_text(int n) { return std::to_string(n) + (n == 1 ? " tap" : " taps"); }
+
+// Where a set of shapes breaks [fewest_low, fewest_high]: the first class lost within the top, or
+// won in fewer taps than the bottom.
+std::optional<ShapeFault> band_fault(const LevelPlan& plan, const solver::BandResult& band) {
+  for (const solver::ReachClass& c : band.classes) {
+    std::string shape = c.text();
+    if (c.play.empty())
+      return ShapeFault{plan.level, fewest_statement(plan), shape,
+                        "not won within " + taps_text(plan.fewest_high)};
+    if (!c.at_least)
+      return ShapeFault{plan.level, fewest_statement(plan), shape,
+                        static_cast<int>(c.play.size()) < plan.fewest_low
+                            ? "won in " + taps_text(static_cast<int>(c.play.size()))
+                            : "won in fewer than " + taps_text(plan.fewest_low)};
   }
-  return solver::check_band(board_of(grid), plan.candy_num, plan.touch, band).won_everywhere;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ShapeFault> keeps_shapes(const LevelPlan& plan, const Grid& grid) {
+  const solver::Board board = board_of(grid);
+  const std::span<const solver::Reach> shapes = solver::collision_shapes();
+  if (plan.winning_tap) {
+    int cell = *plan.winning_tap;
+    for (const solver::Reach& shape : shapes) {
+      solver::Board b = board;
+      int bursts = solver::play_tap_at(b, cell, shape).bursts;
+      if (bursts < plan.candy_num)
+        return ShapeFault{plan.level,
+                          "one tap on " + levels_tool::cell_text(cell % kColumns, cell / kColumns) +
+                              " bursts every holder",
+                          shape.text(), std::to_string(bursts) + " bursts"};
+    }
+  }
+  // The shapes that most often change a board's fewest taps first (the ends of the uniform band
+  // and the shapes whose sizes differ), so that most boards that fail do so cheaply; then all.
+  solver::BandOptions first;
+  first.at_least = plan.fewest_low;
+  for (const solver::Reach& shape : shapes)
+    if (!shape.uniform() || shape.least() == solver::kShapesUniformLow ||
+        shape.most() == solver::kShapesUniformHigh)
+      first.shapes.push_back(shape);
+  solver::BandResult quick = solver::check_band(board, plan.candy_num, plan.fewest_high, first);
+  if (std::optional<ShapeFault> fault = band_fault(plan, quick)) return fault;
+  solver::BandOptions all = first;
+  all.shapes.assign(shapes.begin(), shapes.end());
+  return band_fault(plan, solver::check_band(board, plan.candy_num, plan.fewest_high, all));
 }
 
 double random_win_share(const LevelPlan& plan, const Grid& grid) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tools/levels/generator/level_plan.h"
@@ -29,24 +30,36 @@ Verdict judge(const LevelPlan& plan, const Grid& grid);
 // A board that must keep a second plan as well, after a change: level 41 with level 42 (four
 // cells replaced), a Pie board with the Muffin level that lays it one row lower.
 struct Companion {
-  const LevelPlan* plan;
+  LevelPlan plan;
   std::function<Grid(const Grid&)> make;
 };
 
 Verdict judge_with(const LevelPlan& plan, const std::vector<Companion>& companions,
                    const Grid& grid);
 
-// The checks too slow for every step of a search, made once a board keeps its plan: every contact
-// reach of the band must win within the taps allowed (and keep inside a range stated "by the
-// collision shapes"). Empty by default; the generator sets it.
-using FinalCheck = std::function<bool(const LevelPlan& plan, const Grid& grid)>;
+// Why a board that keeps its plan at the game's reach is refused by the final check: the
+// statement it breaks, and the collision shape under which it does.
+struct ShapeFault {
+  int level = 0;
+  std::string statement;  // "fewest taps 3 (touch 5)"
+  std::string shape;      // the contact reach, "40" or "30,38,46,54" (little to verybig)
+  std::string found;      // what that shape gives: "won in 2 taps", "not won within 3 taps"
+  std::string text() const;  // "level 154: fewest taps 2 (touch 4) under shape 18: won in 1 tap"
+};
 
-// The band of contact reaches over which the level content holds (T = 40 is the game's).
-inline constexpr int kBandLow = 18, kBandHigh = 67;
+// The checks too slow for every step of a search, made once a board keeps its plan at the game's
+// reach; nothing when the board passes. Empty by default; the generator sets it.
+using FinalCheck = std::function<std::optional<ShapeFault>(const LevelPlan& plan, const Grid& grid)>;
 
-// The final check of the generator: every reach of the band wins the level within its taps, and a
-// level whose fewest taps are a range "by the collision shapes" keeps inside it at every reach.
-bool keeps_band(const LevelPlan& plan, const Grid& grid);
+// The statement a plan makes of its fewest taps, as a fault names it.
+std::string fewest_statement(const LevelPlan& plan);
+
+// The final check of the generator: under every collision shape the level content holds under
+// (solver::collision_shapes()),
+// the fewest taps lie in the plan's [fewest_low, fewest_high] (exactly its value where it has one,
+// inside its range where the statements give one "by the collision shapes", within its touch for
+// the boards 300 higher), and the one tap the plan names bursts every holder.
+std::optional<ShapeFault> keeps_shapes(const LevelPlan& plan, const Grid& grid);
 
 // The share of 1000 random plays that win (each accepted tap drawn among the holders standing, up
 // to the taps allowed): the lower, the more the board asks of the player.

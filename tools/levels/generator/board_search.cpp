@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+#include "tools/levels/solver/rules.h"
+
 namespace generator {
 
 namespace {
@@ -74,18 +76,25 @@ std::uint64_t level_seed(std::uint64_t seed, int level, int attempt) {
 }
 
 std::optional<Grid> search_board(const LevelPlan& plan, const std::vector<Companion>& companions,
-                                 const FinalCheck& final_check, std::uint64_t seed,
-                                 int max_steps) {
+                                 const FinalCheck& final_check, std::uint64_t seed, int max_steps,
+                                 const std::atomic<bool>* stop, std::optional<ShapeFault>* fault) {
   std::mt19937_64 rng(seed);
   Layout layout = random_layout(plan, rng);
   int now = judge_with(plan, companions, layout.grid).score();
+  int best = now;
   int stale = 0;
   for (int step = 0; step < max_steps; ++step) {
+    if (stop && stop->load(std::memory_order_relaxed)) return std::nullopt;
+    best = std::min(best, now);
     if (now == 0) {
-      bool passes = !final_check || final_check(plan, layout.grid);
-      for (const Companion& c : companions)
-        passes = passes && (!final_check || final_check(*c.plan, c.make(layout.grid)));
-      if (passes) return layout.grid;
+      std::optional<ShapeFault> broken;
+      if (final_check) {
+        broken = final_check(plan, layout.grid);
+        for (std::size_t i = 0; i < companions.size() && !broken; ++i)
+          broken = final_check(companions[i].plan, companions[i].make(layout.grid));
+      }
+      if (!broken) return layout.grid;
+      if (fault) *fault = broken;
       now = 1;  // keeps the plan but not the final check: search on from here
     }
     if (stale > 300) {
@@ -110,12 +119,17 @@ std::optional<Grid> search_board(const LevelPlan& plan, const std::vector<Compan
       ++stale;
     }
   }
+  if (fault && !*fault)
+    *fault = ShapeFault{plan.level, fewest_statement(plan) + " and the layout rules",
+                        std::to_string(solver::kContactReach),
+                        "no board searched keeps them (the nearest " + std::to_string(best) +
+                            " off)"};
   return std::nullopt;
 }
 
 std::optional<Grid> search_near_twin(const LevelPlan& plan, const Grid& twin,
                                      const FinalCheck& final_check, std::uint64_t seed,
-                                     int max_tries) {
+                                     int max_tries, const std::atomic<bool>* stop) {
   std::mt19937_64 rng(seed);
   std::vector<int> cells = board_cells(plan);
   Counts from = counts_of(twin);
@@ -131,6 +145,7 @@ std::optional<Grid> search_near_twin(const LevelPlan& plan, const Grid& twin,
   int spare = plan.twin_distance - static_cast<int>(surplus.size());
   if (spare < 0 || spare == 1) return std::nullopt;
   for (int attempt = 0; attempt < max_tries; ++attempt) {
+    if (stop && stop->load(std::memory_order_relaxed)) return std::nullopt;
     Grid g = twin;
     std::vector<bool> changed(g.cell.size(), false);
     std::shuffle(deficit.begin(), deficit.end(), rng);
@@ -179,7 +194,7 @@ std::optional<Grid> search_near_twin(const LevelPlan& plan, const Grid& twin,
         }
     }
     if (more != 0) continue;
-    if (judge(plan, g).score() == 0 && (!final_check || final_check(plan, g))) return g;
+    if (judge(plan, g).score() == 0 && (!final_check || !final_check(plan, g))) return g;
   }
   return std::nullopt;
 }

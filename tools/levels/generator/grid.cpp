@@ -26,6 +26,13 @@ solver::Board board_of(const Grid& grid) { return solver::board_from_pieces(reco
 
 Counts counts_of(const Grid& grid) { return levels_tool::count_pieces(record_of(grid)); }
 
+int mirror_difference(const Grid& grid) {
+  int n = 0;
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) n += grid.at(c, r) != grid.at(kColumns - 1 - c, r);
+  return n;
+}
+
 std::optional<int> first_row_of(const Grid& grid) {
   for (int top = 0; top + kBoardRows <= kRows; ++top) {
     bool fits = true;

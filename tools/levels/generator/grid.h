@@ -35,6 +35,9 @@ levels::LevelLayout record_of(const Grid& grid);
 solver::Board board_of(const Grid& grid);
 Counts counts_of(const Grid& grid);
 
+// The cells in which the board differs from its own column mirror (column c against 4 - c).
+int mirror_difference(const Grid& grid);
+
 // The six rows a full board stands on, from its top row; nothing when the pieces do not fill six
 // consecutive rows of all five columns.
 std::optional<int> first_row_of(const Grid& grid);

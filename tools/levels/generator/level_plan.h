@@ -43,7 +43,9 @@ struct LevelPlan {
   int no_obj_row = -1, no_obj_column = -1;
   int max_no_obj_in_row = 4, max_no_obj_in_column = 5;
   bool not_symmetric = false;     // reads differently left to right and top to bottom
-  int min_mirror_difference = 0;  // cells in which the board differs from its own mirror
+  // The cells in which the board differs from its own column mirror (the board of the level 300
+  // higher), both ends included.
+  std::optional<std::pair<int, int>> mirror_difference;
   std::vector<std::pair<int, char>> fixed_cells;  // cells whose piece the statements name
   std::optional<Grid> no_obj_mask;                // where the no_obj stand, planned for the pack
   std::optional<int> winning_tap;  // a cell whose one tap must burst every holder
@@ -52,6 +54,7 @@ struct LevelPlan {
   // statement names its pieces, so a trade keeps every table and total of the pack.
   bool tradeable = false;
 
+  friend bool operator==(const LevelPlan&, const LevelPlan&) = default;
 };
 
 // A pack of levels as the statements tell it: a range of level numbers and the rows they fill.

@@ -34,20 +34,66 @@ const LevelPlan* find(const std::vector<LevelPlan>& plans, int level) {
   return nullptr;
 }
 
-// How far the average over levels [first, last] of `value` lies outside [low, high], in tenths.
+// The averages of `value` over the tenths of a pack (ten levels each, from `first`) lie in
+// [low, high], and some tenth stands at each end: how far they are from it, in tenths of a unit
+// (the average of ten whole numbers is a whole number of tenths).
 template <class Value>
-int average_cost(const std::vector<LevelPlan>& plans, int first, int last, double low, double high,
-                 Value value) {
-  double sum = 0;
-  int n = 0;
-  for (const LevelPlan& p : plans)
-    if (p.level >= first && p.level <= last) sum += value(p), ++n;
-  double mean = sum / n;
-  double off = mean < low ? low - mean : mean > high ? mean - high : 0;
-  return static_cast<int>(off * 10 * n + 0.999);
+int tenths_cost(const std::vector<LevelPlan>& plans, int first, int last, double low, double high,
+                Value value) {
+  int cost = 0;
+  double least = 1e9, most = -1e9;
+  for (int from = first; from <= last; from += 10) {
+    double sum = 0;
+    int n = 0;
+    for (const LevelPlan& p : plans)
+      if (p.level >= from && p.level < from + 10) sum += value(p), ++n;
+    double mean = sum / n;
+    double off = mean < low ? low - mean : mean > high ? mean - high : 0;
+    cost += static_cast<int>(off * 10 * n + 0.999);
+    least = std::min(least, mean), most = std::max(most, mean);
+  }
+  auto tenths = [](double d) { return static_cast<int>(std::max(0.0, d) * 10 + 0.5); };
+  return cost + tenths(least - low) + tenths(high - most);
 }
 
+int holders_of(const LevelPlan& p) { return p.counts.holders(); }
+int touch_of(const LevelPlan& p) { return p.touch; }
+
 }  // namespace
+
+const char* measure_name(Measure measure) {
+  switch (measure) {
+    case Measure::little: return "little_obj";
+    case Measure::medium: return "medium_obj";
+    case Measure::big: return "big_obj";
+    case Measure::verybig: return "verybig_obj";
+    case Measure::no_obj: return "no_obj";
+    case Measure::size_sum: return "sizes added up";
+  }
+  return "";
+}
+
+int measure_of(const Counts& counts, Measure measure) {
+  switch (measure) {
+    case Measure::little: return counts.little;
+    case Measure::medium: return counts.medium;
+    case Measure::big: return counts.big;
+    case Measure::verybig: return counts.verybig;
+    case Measure::no_obj: return counts.no_obj;
+    case Measure::size_sum: return counts.size_sum();
+  }
+  return 0;
+}
+
+Range span_range_at(const Span& span, int level) {
+  auto named = [level](const std::vector<int>& levels) {
+    return std::find(levels.begin(), levels.end(), level) != levels.end();
+  };
+  if (named(span.low_only_at)) return {span.low, span.low};
+  if (named(span.high_only_at)) return {span.high, span.high};
+  return {span.low_only_at.empty() ? span.low : span.low + 1,
+          span.high_only_at.empty() ? span.high : span.high - 1};
+}
 
 PackTargets muffin_targets() {
   PackTargets t;
@@ -56,13 +102,12 @@ PackTargets muffin_targets() {
                      {22, 6}, {23, 11}, {24, 11}, {25, 13}, {26, 18}, {27, 5}, {28, 6}, {29, 3}};
   t.touch_table = {{3, 13}, {4, 19}, {5, 25}, {6, 22}, {7, 9}, {8, 1}};
   t.totals = {754, 553, 445, 376, 542};
-  t.low = {4, 1, 1, 1, 1};
-  t.high = {14, 20, 12, 9, 16};
-  // No big_obj at level 32, no verybig_obj at level 35 (level 12, kept, has neither).
-  t.low_at[32] = {4, 1, 0, 1, 1};
-  t.high_at[32] = {14, 20, 0, 9, 16};
-  t.low_at[35] = {4, 1, 1, 0, 1};
-  t.high_at[35] = {14, 20, 12, 0, 16};
+  // No big_obj at levels 12 and 32 only, no verybig_obj at 12 and 35 only (12 is kept).
+  t.spans = {{Measure::little, 12, 100, 4, 14},
+             {Measure::medium, 12, 100, 1, 20},
+             {Measure::big, 12, 100, 0, 12, {12, 32}},
+             {Measure::verybig, 12, 100, 0, 9, {12, 35}},
+             {Measure::no_obj, 12, 100, 1, 16}};
   t.touch_at[22] = 7;
   // Level 42 is level 41 with four cells changed: the little_obj at (3,2) becomes a verybig_obj,
   // the holders at (1,3), (2,4) and (3,4) become no_obj. Which holders those three are is ours:
@@ -121,23 +166,21 @@ PackTargets biscuit_targets() {
   t.touch_table = {{3, 8}, {4, 52}, {5, 20}, {6, 12}, {7, 5}, {8, 2}};
   t.totals = {866, 647, 529, 416, 512};
   // Levels 104-199 are also the mirrored boards 404-499, whose figures are stated on their own:
-  // at most 12 medium_obj there, and their own totals.
-  t.low = {3, 2, 1, 1, 1};
-  t.high = {15, 12, 10, 8, 10};
-  for (int l : {101, 102, 103}) t.high_at[l] = {15, 14, 10, 8, 10};
+  // at most 12 medium_obj there (so 102 or 103 holds the pack's 14), the sizes added up 34 (level
+  // 166's, the least) to 69, and their own totals.
+  t.spans = {{Measure::little, 101, 199, 3, 15},   {Measure::medium, 101, 199, 2, 14},
+             {Measure::big, 101, 199, 1, 10},      {Measure::verybig, 101, 199, 1, 8},
+             {Measure::no_obj, 101, 199, 1, 10},   {Measure::little, 104, 199, 3, 15},
+             {Measure::medium, 104, 199, 2, 12},   {Measure::big, 104, 199, 1, 10},
+             {Measure::verybig, 104, 199, 1, 8},   {Measure::no_obj, 104, 199, 1, 10},
+             {Measure::size_sum, 104, 199, 34, 69, {166}}};
   t.sub_totals.push_back({104, 199, {844, 619, 512, 408, 497}});
-  t.size_sum = {35, 69};
-  t.size_sum_at[166] = {34, 34};
-  for (int l : {101, 102, 103}) t.size_sum_at[l] = {0, 1000};
   for (int l : {107, 117, 161, 196}) t.holders_at[l] = 20;
   t.counts_at[104] = {9, 7, 6, 4, 4};
   // Level 404's first piece, a big_obj at (434,222), is level 104's at (0,1).
   t.fixed_cells_at[104] = {{1 * kColumns + 0, '3'}};
-  // Levels 404-499 differ from their sources, 104-199, in 12 to 24 cells: a board here differs
-  // from its own mirror in at least 12.
-  t.layout = [](LevelPlan& p) {
-    if (p.level >= 104) p.min_mirror_difference = 12;
-  };
+  // Levels 404-499 differ from their sources, 104-199, in 12 to 24 cells.
+  t.mirror_difference = PackTargets::MirrorSpan{104, 199, 12, 24};
   // One tap on the little_obj at (1,4) of level 194 bursts all its 26 holders.
   t.holders_at[194] = 26;
   t.fixed_cells_at[194] = {{4 * kColumns + 1, '1'}};
@@ -172,12 +215,18 @@ PackTargets biscuit_targets() {
     const LevelPlan* b = find(plans, 103);
     if (a && b && a->counts.holders() + b->counts.holders() != 52) ++cost;
     if (a && b && std::min(a->counts.holders(), b->counts.holders()) != 25) ++cost;
-    // Each third holds boards of 20 to 28 or 29 holders.
+    // Each third holds boards of 20 to 28 or 29 holders and budgets of 3 to 7 or 8 taps.
     for (auto [first, last] : {std::pair{101, 133}, {134, 166}, {167, 199}}) {
-      int most = 0;
-      for (const LevelPlan& p : plans)
-        if (p.level >= first && p.level <= last) most = std::max(most, p.counts.holders());
-      if (most < 28) cost += 28 - most;
+      int least_holders = 30, most_holders = 0, least_touch = 99, most_touch = 0;
+      for (const LevelPlan& p : plans) {
+        if (p.level < first || p.level > last) continue;
+        least_holders = std::min(least_holders, p.counts.holders());
+        most_holders = std::max(most_holders, p.counts.holders());
+        least_touch = std::min(least_touch, p.touch);
+        most_touch = std::max(most_touch, p.touch);
+      }
+      cost += std::abs(least_holders - 20) + std::max(0, 28 - most_holders);
+      cost += std::abs(least_touch - 3) + std::max(0, 7 - most_touch);
     }
     return cost;
   };
@@ -191,13 +240,23 @@ PackTargets pie_targets() {
                      {24, 21}, {25, 15}, {26, 17}, {27, 10}, {28, 3}, {29, 2}};
   t.touch_table = {{3, 4}, {4, 10}, {5, 43}, {6, 23}, {7, 14}, {8, 4}, {9, 2}};
   t.totals = {788, 605, 574, 465, 568};
-  t.low = {3, 1, 1, 1, 1};
-  t.high = {14, 15, 12, 10, 12};
-  t.low_at[271] = {3, 1, 0, 1, 1};
-  t.high_at[271] = {14, 15, 0, 10, 12};
-  // Level 261 has the least sum (36), level 296 the most (75).
-  t.size_sum = {37, 74};
-  t.size_sum_at[296] = {75, 75};
+  // The same spans hold for the turned boards 500-600 with level 200 (kept, inside each).
+  // No big_obj at level 271 only, no verybig_obj at 225 only; 225 holds the most medium_obj;
+  // level 261 has the least sum (36), level 296 the most (75).
+  t.spans = {{Measure::little, 201, 300, 3, 14},
+             {Measure::medium, 201, 300, 1, 15, {}, {225}},
+             {Measure::big, 201, 300, 0, 12, {271}},
+             {Measure::verybig, 201, 300, 0, 10, {225}},
+             {Measure::no_obj, 201, 300, 1, 12},
+             {Measure::size_sum, 201, 300, 36, 75, {261}, {296}}};
+  // Levels 231, 257 and 258 are also the Muffin boards 83, 79 and 80: they keep that pack's
+  // ranges too.
+  for (int l : {231, 257, 258})
+    for (Span s : muffin_targets().spans) {
+      s.first = s.last = l;
+      s.both_ends = false;
+      t.spans.push_back(s);
+    }
   t.holders_at[287] = 19;
   t.holders_at[236] = 20;
   t.holders_at[247] = 29;
@@ -227,14 +286,9 @@ PackTargets pie_targets() {
   add_spare(t, {234}, {5, 5});
   t.ranged_by_shapes = {289, 217, 218, 224, 238, 272, 255};
   t.extra_cost = [](const std::vector<LevelPlan>& plans) {
-    int cost = 0;
-    for (int first = 201; first <= 291; first += 10) {
-      cost += average_cost(plans, first, first + 9, 23.4, 25.5,
-                           [](const LevelPlan& p) { return p.counts.holders(); });
-      cost += average_cost(plans, first, first + 9, 5.2, 6.2,
-                           [](const LevelPlan& p) { return p.touch; });
-    }
-    return cost;
+    // Each tenth averages 23.4 to 25.5 holders and 5.2 to 6.2 taps.
+    return tenths_cost(plans, 201, 300, 23.4, 25.5, holders_of) +
+           tenths_cost(plans, 201, 300, 5.2, 6.2, touch_of);
   };
   return t;
 }
@@ -246,11 +300,13 @@ PackTargets popcorn_targets() {
                      {24, 15}, {25, 15}, {26, 19}, {27, 10}, {28, 2}};
   t.touch_table = {{4, 13}, {5, 29}, {6, 26}, {7, 21}, {8, 6}, {9, 4}, {11, 1}};
   t.totals = {770, 624, 529, 493, 584};
-  t.low = {3, 1, 1, 1, 2};
-  t.high = {13, 13, 11, 10, 11};
   // Level 363 has the least sum (38), level 375 the most (70).
-  t.size_sum = {39, 69};
-  t.size_sum_at[375] = {70, 70};
+  t.spans = {{Measure::little, 301, 400, 3, 13},
+             {Measure::medium, 301, 400, 1, 13},
+             {Measure::big, 301, 400, 1, 11},
+             {Measure::verybig, 301, 400, 1, 10},
+             {Measure::no_obj, 301, 400, 2, 11},
+             {Measure::size_sum, 301, 400, 38, 70, {363}, {375}}};
   t.holders_at[375] = 26;  // room for a sum of 70 within the ranges of the kinds
   t.holders_at[381] = 28;
   // Column 4 of level 319 holds five no_obj, the most of any column: it needs at least five.
@@ -276,17 +332,9 @@ PackTargets popcorn_targets() {
       if (!p.fewest_is_range && p.fewest_low < 2) ++cost;
     }
     // Each tenth averages 23 to 25 holders and 5.5 to 6.1 taps, but the first 7.1 taps.
-    for (int first = 301; first <= 391; first += 10) {
-      cost += average_cost(plans, first, first + 9, 23, 25,
-                           [](const LevelPlan& p) { return p.counts.holders(); });
-      if (first == 301)
-        cost += average_cost(plans, first, first + 9, 7.1, 7.1,
-                             [](const LevelPlan& p) { return p.touch; });
-      else
-        cost += average_cost(plans, first, first + 9, 5.5, 6.1,
-                             [](const LevelPlan& p) { return p.touch; });
-    }
-    return cost;
+    return cost + tenths_cost(plans, 301, 400, 23, 25, holders_of) +
+           tenths_cost(plans, 301, 310, 7.1, 7.1, touch_of) +
+           tenths_cost(plans, 311, 400, 5.5, 6.1, touch_of);
   };
   return t;
 }

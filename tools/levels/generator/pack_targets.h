@@ -2,14 +2,36 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "tools/levels/generator/level_plan.h"
 
 namespace generator {
 
 using Range = std::pair<int, int>;  // both ends included
+
+// What a figure of the statements counts on one board.
+enum class Measure { little, medium, big, verybig, no_obj, size_sum };
+const char* measure_name(Measure measure);
+int measure_of(const Counts& counts, Measure measure);
+
+// A figure "A to B" over the levels first..last. Where the statements name the levels at an end
+// ("big_obj 0 to 12 (none at levels 12 and 32)"), those levels stand there and no other does.
+// `both_ends` false: only a range the levels keep (another pack's figures on a board it shares).
+struct Span {
+  Measure measure;
+  int first, last;
+  int low, high;
+  std::vector<int> low_only_at = {}, high_only_at = {};
+  bool both_ends = true;
+};
+
+// The range a span leaves one level of its run: [low, high], its end alone where the level is
+// named there, one step in from a named end elsewhere.
+Range span_range_at(const Span& span, int level);
 
 // The figures that the statements give for one pack, as the planner needs them: the tables of
 // holders and of taps allowed, the totals and per-level ranges of each kind, the spare taps level
@@ -20,10 +42,17 @@ struct PackTargets {
   std::map<int, int> holders_table;  // holders -> levels with that many
   std::map<int, int> touch_table;    // taps allowed -> levels with that budget
   Counts totals;                     // of each kind over the pack
-  Counts low, high;                  // of each kind within one level
-  std::map<int, Counts> low_at, high_at;  // levels whose range of a kind differs
-  Range size_sum{0, 1000};                // the sizes of a board's holders added up
-  std::map<int, Range> size_sum_at;       // levels whose sum the statements name
+  // The figures "A to B" of one board: each kind, the no_obj and the sizes added up, over the pack
+  // or a run of it. Every board of the run lies in its span, and the statements give the real
+  // pack's extremes, so some board stands at A and some at B.
+  std::vector<Span> spans;
+  // How many cells a board of first..last differs in from its own column mirror, the board of the
+  // level 300 higher: every board within low..high, some board at each end.
+  struct MirrorSpan {
+    int first, last;
+    int low, high;
+  };
+  std::optional<MirrorSpan> mirror_difference;
   Range default_spare{2, 2};
   std::map<int, Range> spare_at;          // spare taps where they differ from the rule
   std::map<int, int> holders_at, touch_at;

@@ -34,6 +34,26 @@ Counts changed_counts(Counts c, const std::vector<std::pair<int, char>>& fixed,
   return c;
 }
 
+// A level's plan before its pack's tables are dealt: its place, the cells the statements name, its
+// layout rules.
+LevelPlan first_plan(const PackTargets& t, int level) {
+  LevelPlan p;
+  p.level = level;
+  p.first_row = t.pack.first_row;
+  if (auto it = t.fixed_cells_at.find(level); it != t.fixed_cells_at.end()) p.fixed_cells = it->second;
+  if (auto it = t.winning_tap_at.find(level); it != t.winning_tap_at.end()) p.winning_tap = it->second;
+  if (t.layout) t.layout(p);
+  return p;
+}
+
+void set_fewest(const PackTargets& t, LevelPlan& p) {
+  Range spare = t.default_spare;
+  if (auto it = t.spare_at.find(p.level); it != t.spare_at.end()) spare = it->second;
+  p.fewest_low = p.touch - spare.second;
+  p.fewest_high = p.touch - spare.first;
+  p.fewest_is_range = t.ranged_by_shapes.count(p.level) > 0;
+}
+
 struct Planner {
   const PackTargets& t;
   const std::map<int, Known>& known;
@@ -50,27 +70,8 @@ struct Planner {
     return nullptr;
   }
 
-  // The figures of a level this one follows: known from before, or planned in this pack.
-  std::optional<LevelPlan> followed(int from) {
-    if (auto it = known.find(from); it != known.end()) {
-      LevelPlan p;
-      p.counts = it->second.counts, p.touch = it->second.touch, p.candy_num = it->second.candy_num;
-      return p;
-    }
-    if (in_pack(from)) return at(from);
-    return std::nullopt;
-  }
-
   bool start(std::string& error) {
-    for (int l = t.pack.first; l <= t.pack.last; ++l) {
-      LevelPlan p;
-      p.level = l;
-      p.first_row = t.pack.first_row;
-      if (auto it = t.fixed_cells_at.find(l); it != t.fixed_cells_at.end()) p.fixed_cells = it->second;
-      if (auto it = t.winning_tap_at.find(l); it != t.winning_tap_at.end()) p.winning_tap = it->second;
-      if (t.layout) t.layout(p);
-      plans.push_back(p);
-    }
+    for (int l = t.pack.first; l <= t.pack.last; ++l) plans.push_back(first_plan(t, l));
     std::size_t n = plans.size();
     free_holders.assign(n, true), free_touch.assign(n, true), free_counts.assign(n, true);
     for (LevelPlan& p : plans) {
@@ -85,13 +86,13 @@ struct Planner {
         p.source = r->source, p.from = r->from, p.twin_distance = r->twin_distance;
         p.changes = r->changes;
         if (r->source == Source::copy_of || r->source == Source::shifted_from) {
-          auto f = followed(r->from);
-          if (!f || !known.count(r->from)) {
+          auto f = known.find(r->from);
+          if (f == known.end()) {
             error = "level " + std::to_string(p.level) + " follows level " +
                     std::to_string(r->from) + ", which is not planned before it";
             return false;
           }
-          p.counts = f->counts, p.touch = f->touch;
+          p = follower_plan(t, *r, f->second);
           free_holders[i] = free_touch[i] = free_counts[i] = false;
           continue;
         }
@@ -153,13 +154,7 @@ struct Planner {
     return true;
   }
 
-  void set_fewest(LevelPlan& p) {
-    Range spare = t.default_spare;
-    if (auto it = t.spare_at.find(p.level); it != t.spare_at.end()) spare = it->second;
-    p.fewest_low = p.touch - spare.second;
-    p.fewest_high = p.touch - spare.first;
-    p.fewest_is_range = t.ranged_by_shapes.count(p.level) > 0;
-  }
+  void set_fewest(LevelPlan& p) { generator::set_fewest(t, p); }
 
   // While planning holders and taps, counts.little holds a free level's holders; the others'
   // counts stay as they are. `Counts` of the planned levels are filled in by plan_kinds.
@@ -226,17 +221,32 @@ struct Planner {
     return true;
   }
 
+  // The range of each kind at one level: what every span over it leaves.
   Counts low_of(int level) const {
-    auto it = t.low_at.find(level);
-    return it == t.low_at.end() ? t.low : it->second;
+    Counts c;
+    for (int k = 0; k < 4; ++k) kind(c, k) = range_of(level, static_cast<Measure>(k)).first;
+    return c;
   }
   Counts high_of(int level) const {
-    auto it = t.high_at.find(level);
-    return it == t.high_at.end() ? t.high : it->second;
+    Counts c;
+    for (int k = 0; k < 4; ++k) kind(c, k) = range_of(level, static_cast<Measure>(k)).second;
+    return c;
   }
-  Range sum_of(int level) const {
-    auto it = t.size_sum_at.find(level);
-    return it == t.size_sum_at.end() ? t.size_sum : it->second;
+  Range range_of(int level, Measure measure) const {
+    Range r{0, 1000};
+    for (const Span& s : t.spans)
+      if (s.measure == measure && level >= s.first && level <= s.last) {
+        Range at = span_range_at(s, level);
+        r = {std::max(r.first, at.first), std::min(r.second, at.second)};
+      }
+    return r;
+  }
+  // A level that a span names at one of its ends.
+  bool named_by_a_span(int level) const {
+    for (const Span& s : t.spans)
+      for (const std::vector<int>* v : {&s.low_only_at, &s.high_only_at})
+        if (std::find(v->begin(), v->end(), level) != v->end()) return true;
+    return false;
   }
 
   void derive_counts() {
@@ -249,9 +259,15 @@ struct Planner {
 
   // The rules broken, weighed far above the preferences left unmet.
   static constexpr int kRule = 1024;
-  int kinds_cost() {
+  // `faults`, when given, gets one line for each rule broken.
+  int kinds_cost(std::vector<std::string>* faults = nullptr) {
     derive_counts();
     int cost = 0, soft = 0;
+    // The text of a fault is only made when asked for.
+    auto fault = [&](int off, auto what) {
+      if (off > 0 && faults) faults->push_back(what());
+      return off;
+    };
     auto total_cost = [&](int first, int last, const Counts& want) {
       Counts sum;
       for (const LevelPlan& p : plans)
@@ -259,8 +275,15 @@ struct Planner {
           for (int k = 0; k < 4; ++k) kind(sum, k) += kind(p.counts, k);
           sum.no_obj += p.counts.no_obj;
         }
-      for (int k = 0; k < 4; ++k) cost += std::abs(kind(sum, k) - kind(want, k));
-      cost += std::abs(sum.no_obj - want.no_obj);
+      for (int k = 0; k < 5; ++k) {
+        Measure m = static_cast<Measure>(k);
+        int off = std::abs(measure_of(sum, m) - measure_of(want, m));
+        cost += fault(off, [&] {
+          return "levels " + std::to_string(first) + "-" + std::to_string(last) + " hold " +
+                 std::to_string(measure_of(sum, m)) + " " + measure_name(m) + ", not " +
+                 std::to_string(measure_of(want, m));
+        });
+      }
     };
     total_cost(t.pack.first, t.pack.last, t.totals);
     for (const auto& s : t.sub_totals) total_cost(s.first, s.last, s.totals);
@@ -270,34 +293,59 @@ struct Planner {
       Counts lo = low_of(p.level), hi = high_of(p.level);
       for (int k = 0; k < 4; ++k) {
         int v = kind(p.counts, k);
-        if (v < kind(lo, k)) cost += 3 * (kind(lo, k) - v);
-        if (v > kind(hi, k)) cost += 3 * (v - kind(hi, k));
+        int off = std::max(0, kind(lo, k) - v) + std::max(0, v - kind(hi, k));
+        cost += 3 * fault(off, [&] {
+          return "level " + std::to_string(p.level) + " holds " + std::to_string(v) + " " +
+                 measure_name(static_cast<Measure>(k)) + ", outside " +
+                 std::to_string(kind(lo, k)) + "-" + std::to_string(kind(hi, k));
+        });
       }
-      Range s = sum_of(p.level);
+      Range s = range_of(p.level, Measure::size_sum);
       int sum = p.counts.size_sum();
       // Bigger holders take more taps: a board's mean size should lie near what its fewest taps
       // want (the pack's mean at the pack's mean fewest taps, 0.1 more a tap, give or take 0.35;
       // less on a sparse board, whose chains break on its empty cells), so that the board search
       // can reach them. A preference, not a rule: it weighs less than any rule.
       if ((p.source == Source::generated || p.source == Source::near_twin_of) &&
-          !t.size_sum_at.count(p.level)) {
+          !named_by_a_span(p.level)) {
         double h = p.counts.holders();
         double want =
             h * (mean_size + 0.1 * (p.fewest_high - mean_fewest) - 0.04 * std::max(0.0, 24 - h));
         double off = std::abs(sum - want) - 0.35 * h;
         if (off > 0) soft += static_cast<int>(off + 0.999);
       }
-      if (sum < s.first) cost += s.first - sum;
-      if (sum > s.second) cost += sum - s.second;
+      cost += fault(std::max(0, s.first - sum) + std::max(0, sum - s.second), [&] {
+        return "level " + std::to_string(p.level) + "'s sizes add up to " + std::to_string(sum) +
+               ", outside " + std::to_string(s.first) + "-" + std::to_string(s.second);
+      });
       if (p.source == Source::near_twin_of) {
         const LevelPlan& twin = at(p.from);
         int moved = 0;
         for (int k = 0; k < 4; ++k) moved += std::max(0, kind(p.counts, k) - kind(twin.counts, k));
         moved += std::max(0, p.counts.no_obj - twin.counts.no_obj);
-        if (moved > p.twin_distance) cost += moved - p.twin_distance;
         // The cells left over are filled by pieces trading places, two or three at a time.
-        if (p.twin_distance - moved == 1) ++cost;
+        cost += fault(std::max(0, moved - p.twin_distance) + (p.twin_distance - moved == 1), [&] {
+          return "level " + std::to_string(p.level) + " cannot differ from level " +
+                 std::to_string(p.from) + " in " + std::to_string(p.twin_distance) +
+                 " cells with the counts planned";
+        });
       }
+    }
+    // Each span met at both ends: its least board at A, its most at B.
+    for (const Span& s : t.spans) {
+      int least = 1000, most = -1;
+      for (const LevelPlan& p : plans)
+        if (p.level >= s.first && p.level <= s.last) {
+          least = std::min(least, measure_of(p.counts, s.measure));
+          most = std::max(most, measure_of(p.counts, s.measure));
+        }
+      if (most < 0 || !s.both_ends) continue;
+      cost += fault(std::max(0, least - s.low) + std::max(0, s.high - most), [&] {
+        return std::string(measure_name(s.measure)) + " " + std::to_string(s.low) + " to " +
+               std::to_string(s.high) + " in levels " + std::to_string(s.first) + "-" +
+               std::to_string(s.last) + ": their boards reach only " + std::to_string(least) +
+               " to " + std::to_string(most);
+      });
     }
     return cost * kRule + soft;
   }
@@ -390,16 +438,18 @@ struct Planner {
     }
     derive_counts();
     if (off >= kRule) {
+      std::vector<std::string> faults;
+      kinds_cost(&faults);
       error = std::string("the totals, ranges and sums of the kinds of the ") + t.pack.name +
               " pack cannot be met (" + std::to_string(off / kRule) + " off)";
+      for (std::size_t i = 0; i < faults.size() && i < 3; ++i) error += (i ? "; " : ": ") + faults[i];
       return false;
     }
     for (std::size_t i = 0; i < plans.size(); ++i) {
       LevelPlan& p = plans[i];
       p.candy_num = p.counts.holders();
       p.tradeable = free_counts[i] && p.source == Source::generated && p.fixed_cells.empty() &&
-                    !t.low_at.count(p.level) && !t.high_at.count(p.level) &&
-                    !t.size_sum_at.count(p.level) && !t.holders_at.count(p.level);
+                    !named_by_a_span(p.level) && !t.holders_at.count(p.level);
       for (const auto& s : t.sub_totals)
         if (p.level < s.first || p.level > s.last) p.tradeable = false;
       for (const auto& r : t.relations)
@@ -407,9 +457,57 @@ struct Planner {
     }
     return true;
   }
+
+  // The span of cells in which a board differs from its own mirror: every generated board of the
+  // run within it, and two of them (drawn at random) at its ends where no kept board stands there.
+  bool plan_mirror_ends(std::string& error) {
+    if (!t.mirror_difference) return true;
+    const PackTargets::MirrorSpan& m = *t.mirror_difference;
+    bool low_met = false, high_met = false;
+    std::vector<LevelPlan*> open;
+    for (LevelPlan& p : plans) {
+      if (p.level < m.first || p.level > m.last) continue;
+      if (p.source == Source::generated) {
+        p.mirror_difference = std::pair{m.low, m.high};
+        if (p.fixed_cells.empty() && !p.winning_tap) open.push_back(&p);
+        continue;
+      }
+      // A board kept as written, or a copy of one, stands where it stands.
+      int from = p.source == Source::copy_of ? p.from : p.level;
+      auto it = known.find(from);
+      if (it == known.end() || !it->second.grid) continue;
+      int d = mirror_difference(*it->second.grid);
+      low_met = low_met || d == m.low;
+      high_met = high_met || d == m.high;
+    }
+    std::shuffle(open.begin(), open.end(), rng);
+    std::size_t next = 0;
+    for (auto [met, end] : {std::pair{low_met, m.low}, {high_met, m.high}}) {
+      if (met) continue;
+      if (next == open.size()) {
+        error = std::string("the ") + t.pack.name + " pack has no level left to differ from its " +
+                "mirror in " + std::to_string(end) + " cells";
+        return false;
+      }
+      open[next++]->mirror_difference = std::pair{end, end};
+    }
+    return true;
+  }
 };
 
 }  // namespace
+
+LevelPlan follower_plan(const PackTargets& targets, const PackTargets::Relation& relation,
+                        const Known& followed) {
+  LevelPlan p = first_plan(targets, relation.level);
+  p.source = relation.source;
+  p.from = relation.from;
+  p.counts = followed.counts;
+  p.touch = followed.touch;
+  p.candy_num = p.counts.holders();
+  set_fewest(targets, p);
+  return p;
+}
 
 Known known_of(const levels::LevelLayout& record) {
   Known k;
@@ -424,7 +522,8 @@ std::optional<std::vector<LevelPlan>> plan_pack(const PackTargets& targets,
                                                const std::map<int, Known>& known,
                                                std::mt19937_64& rng, std::string& error) {
   Planner planner{targets, known, rng, {}, {}, {}, {}};
-  if (!planner.start(error) || !planner.plan_tables(error) || !planner.plan_kinds(error))
+  if (!planner.start(error) || !planner.plan_tables(error) || !planner.plan_kinds(error) ||
+      !planner.plan_mirror_ends(error))
     return std::nullopt;
   for (LevelPlan& p : planner.plans)
     if (auto it = known.find(p.level); it != known.end()) p.candy_num = it->second.candy_num;

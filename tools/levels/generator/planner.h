@@ -22,6 +22,13 @@ struct Known {
 // A kept board as the planner knows it.
 Known known_of(const levels::LevelLayout& record);
 
+// The plan of a level whose board is another's, copied or one row lower (`relation`, of
+// `targets`' pack): the followed level's pieces and taps, and the fewest taps its own pack gives.
+// The planner of its pack plans it so too, so that a run which remakes only the followed level
+// plans it the same.
+LevelPlan follower_plan(const PackTargets& targets, const PackTargets::Relation& relation,
+                        const Known& followed);
+
 // Plans every level of one pack: holders and taps allowed per level, so that the tables of the
 // pack hold, with the spare taps each level is told; then the pieces of each kind per level, so
 // that the totals and ranges hold. Levels in `known` keep what they have; relations between

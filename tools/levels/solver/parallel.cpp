@@ -5,10 +5,19 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace solver {
 
 int thread_count(int asked) {
   if (asked > 0) return asked;
+#if defined(__linux__)
+  // The cores this process may run on (taskset, a container's share), not the machine's.
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 

@@ -5,7 +5,7 @@
 
 namespace solver {
 
-// The threads to use when `asked` is 0: one per core (at least one).
+// The threads to use when `asked` is 0: one per core this process may run on (at least one).
 int thread_count(int asked);
 
 // Runs body(i) for every i in [0, n), each once, on `threads` threads (0: every core); the calling
