@@ -16,17 +16,11 @@ rt::ObjectType labelled_button(const char* name, const char* sprite, const char*
                  static_cast<double>(info->height - info->origin_y)};
   std::string text = label;
   t.on_draw = [text](rt::World& w, rt::Instance& self) {
-    draw_own_picture(w, self);
+    draw_own_sprite(w, self);
     w.canvas().text("font0", text, self.x, self.y, kInk, rt::HAlign::center,
                     rt::VAlign::middle);
   };
   return t;
-}
-
-void draw_own_picture(rt::World& world, const rt::Instance& self) {
-  world.canvas().sprite(self.type->sprite, static_cast<int>(self.image_index), self.x, self.y,
-                        self.image_xscale, self.image_yscale, self.image_angle, self.image_blend,
-                        self.image_alpha);
 }
 
 }  // namespace game

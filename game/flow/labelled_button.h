@@ -9,7 +9,4 @@ namespace game {
 // handler.
 rt::ObjectType labelled_button(const char* name, const char* sprite, const char* label);
 
-// Draws an instance's own picture as the runtime does for types without a draw handler.
-void draw_own_picture(rt::World& world, const rt::Instance& self);
-
 }  // namespace game

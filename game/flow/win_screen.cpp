@@ -8,6 +8,7 @@
 #include "game/flow/labelled_button.h"
 #include "game/flow/packs.h"
 #include "game/game.h"
+#include "game/menus/button_look.h"
 #include "game/progress/progress_files.h"
 #include "game/progress/stored_totals.h"
 #include "game/rooms.h"
@@ -59,7 +60,7 @@ void score_the_win(rt::World& w, rt::Instance& self) {
 
 void draw_the_win(rt::World& w, rt::Instance& self) {
   const Globals& g = ctx(w).global;
-  draw_own_picture(w, self);
+  draw_own_sprite(w, self);
   rt::Canvas& c = w.canvas();
   c.text("font0", "You scored: " + std::to_string(g.points) + " points", 240, 465, g.c_candy,
          rt::HAlign::center, rt::VAlign::middle);

@@ -20,9 +20,12 @@ rt::HalfBox tap_box_of(const std::string& sprite) {
 }
 
 void draw_own_sprite(rt::World& w, const rt::Instance& self) {
-  w.canvas().sprite(self.type->sprite, static_cast<int>(self.image_index), self.x, self.y,
-                    self.image_xscale, self.image_yscale, self.image_angle, self.image_blend,
-                    self.image_alpha);
+  draw_sprite_as(w, self, self.type->sprite);
+}
+
+void draw_sprite_as(rt::World& w, const rt::Instance& self, std::string_view sprite) {
+  w.canvas().sprite(sprite, static_cast<int>(self.image_index), self.x, self.y, self.image_xscale,
+                    self.image_yscale, self.image_angle, self.image_blend, self.image_alpha);
 }
 
 void draw_label(rt::World& w, const std::string& sprite, const std::string& label, double x,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/world.h"
 
@@ -21,6 +22,8 @@ rt::ObjectType menu_button(const char* name, const char* sprite, const char* lab
 
 // Draws an instance's picture as the runtime would without a draw handler.
 void draw_own_sprite(rt::World& world, const rt::Instance& self);
+// The same with another picture of the same size in place of its type's own.
+void draw_sprite_as(rt::World& world, const rt::Instance& self, std::string_view sprite);
 // Draws a button's label below its picture, for a button of `sprite` standing at (x, y).
 void draw_label(rt::World& world, const std::string& sprite, const std::string& label, double x,
                 double y);

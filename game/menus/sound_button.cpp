@@ -36,10 +36,7 @@ void toggle(rt::World& w, rt::Instance&) {
 // The button shows the setting: the speaker with its waves while the sound is on, struck
 // through while it is off. The picture's frame stays as it is; the setting picks the picture.
 void draw(rt::World& w, rt::Instance& self) {
-  const char* picture = ctx(w).global.zene == 0 ? kSoundOffPicture : kSoundOnPicture;
-  w.canvas().sprite(picture, static_cast<int>(self.image_index), self.x, self.y,
-                    self.image_xscale, self.image_yscale, self.image_angle, self.image_blend,
-                    self.image_alpha);
+  draw_sprite_as(w, self, ctx(w).global.zene == 0 ? kSoundOffPicture : kSoundOnPicture);
   draw_label(w, self.type->sprite, kLabel, self.x, self.y);
 }
 

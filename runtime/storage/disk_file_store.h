@@ -18,7 +18,7 @@ namespace rt {
 // the rename itself survives a power cut. A rename within a folder is atomic, so a reader, or
 // the next launch after a crash, sees the old file or the new one whole. A write killed before
 // its rename leaves its temporary file behind; it is never read, and remove_unfinished_writes()
-// removes it. So does a check of a folder (can_make_files) killed before it removed its file.
+// removes it. So does a check of a folder (cannot_make_files) killed before it removed its file.
 //
 // Names must be plain file names: not empty, no '/', '\\' or NUL, no "..", not starting with '.'
 // (which keeps them apart from the temporary files). Any other name reads as missing and is
@@ -32,7 +32,7 @@ class DiskFileStore final : public FileStore {
   std::string last_write_error() const override { return last_write_error_; }
   // Removes the plain files in the folder named as this store's temporary files of `names`
   // are (".NAME.tmp-", then the six letters or digits the system put in place of "XXXXXX"),
-  // and those of can_make_files (".toffelix-probe-XXXXXX"), that were last changed at least
+  // and those of cannot_make_files (".toffelix-probe-XXXXXX"), that were last changed at least
   // kUnfinishedWriteAge ago: a younger one may be a write under way in another game running on
   // the same folder. Any other name, a folder or a link is left alone.
   int remove_unfinished_writes(const std::vector<std::string>& names) override;

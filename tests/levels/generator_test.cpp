@@ -182,11 +182,11 @@ TEST(Planner, EverySpanIsMetAtBothEnds) {
   for (const PackTargets& t : {generator::muffin_targets(), generator::biscuit_targets(),
                                generator::pie_targets(), generator::popcorn_targets()}) {
     for (const generator::Span& span : t.spans) {
-      std::string what = std::string(generator::measure_name(span.measure)) + " " +
+      std::string what = std::string(generator::figure_name(span.figure)) + " " +
                          std::to_string(span.first) + "-" + std::to_string(span.last);
       int least = 1000, most = -1;
       for (int l = span.first; l <= span.last; ++l) {
-        int v = generator::measure_of(counts_at(*plans, l), span.measure);
+        int v = generator::figure_of(counts_at(*plans, l), span.figure);
         least = std::min(least, v), most = std::max(most, v);
         auto [low, high] = generator::span_range_at(span, l);
         EXPECT_TRUE(v >= low && v <= high) << what << ": level " << l << " has " << v;

@@ -8,6 +8,32 @@
 
 namespace levels_tool {
 
+const char* figure_name(Figure figure) {
+  switch (figure) {
+    case Figure::little: return "little_obj";
+    case Figure::medium: return "medium_obj";
+    case Figure::big: return "big_obj";
+    case Figure::verybig: return "verybig_obj";
+    case Figure::no_obj: return "no_obj";
+    case Figure::size_sum: return "the sum of holder sizes";
+    case Figure::holders: return "holders";
+  }
+  return "";
+}
+
+int figure_of(const Counts& counts, Figure figure) {
+  switch (figure) {
+    case Figure::little: return counts.little;
+    case Figure::medium: return counts.medium;
+    case Figure::big: return counts.big;
+    case Figure::verybig: return counts.verybig;
+    case Figure::no_obj: return counts.no_obj;
+    case Figure::size_sum: return counts.size_sum();
+    case Figure::holders: return counts.holders();
+  }
+  return 0;
+}
+
 Counts count_pieces(const levels::LevelLayout& record) {
   Counts c;
   for (const levels::Piece& p : record.pieces) {

@@ -17,6 +17,12 @@ struct Counts {
   friend bool operator==(const Counts&, const Counts&) = default;
 };
 
+// One figure of a board that the statements give per level, "from A to B".
+enum class Figure { little, medium, big, verybig, no_obj, size_sum, holders };
+// "little_obj", ..., "the sum of holder sizes", "holders".
+const char* figure_name(Figure figure);
+int figure_of(const Counts& counts, Figure figure);
+
 Counts count_pieces(const levels::LevelLayout& record);
 std::string counts_text(const Counts& counts);
 

@@ -129,18 +129,18 @@ std::optional<ShapeFault> keeps_shapes(const LevelPlan& plan, const Grid& grid) 
     }
   }
   // The shapes that most often change a board's fewest taps first (the ends of the uniform band
-  // and the shapes whose sizes differ), so that most boards that fail do so cheaply; then all.
-  solver::BandOptions first;
-  first.at_least = plan.fewest_low;
-  for (const solver::Reach& shape : shapes)
-    if (!shape.uniform() || shape.least() == solver::kShapesUniformLow ||
-        shape.most() == solver::kShapesUniformHigh)
-      first.shapes.push_back(shape);
+  // and the shapes whose sizes differ), so that most boards that fail do so cheaply; then the
+  // rest of the set.
+  solver::BandOptions first, rest;
+  first.at_least = rest.at_least = plan.fewest_low;
+  for (const solver::Reach& shape : shapes) {
+    const bool changes_most = !shape.uniform() || shape.least() == solver::kShapesUniformLow ||
+                              shape.most() == solver::kShapesUniformHigh;
+    (changes_most ? first : rest).shapes.push_back(shape);
+  }
   solver::BandResult quick = solver::check_band(board, plan.candy_num, plan.fewest_high, first);
   if (std::optional<ShapeFault> fault = band_fault(plan, quick)) return fault;
-  solver::BandOptions all = first;
-  all.shapes.assign(shapes.begin(), shapes.end());
-  return band_fault(plan, solver::check_band(board, plan.candy_num, plan.fewest_high, all));
+  return band_fault(plan, solver::check_band(board, plan.candy_num, plan.fewest_high, rest));
 }
 
 double random_win_share(const LevelPlan& plan, const Grid& grid) {

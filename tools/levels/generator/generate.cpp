@@ -196,14 +196,17 @@ struct Run {
     records[level] = r;
   }
 
+  // The board of a level that follows another, made from that one's.
+  void accept_follower(const LevelPlan& f, const Grid& from) {
+    accept(f.level, follow(f, from));
+    // A copied record keeps its source's creation order.
+    if (f.source == Source::copy_of) records[f.level].pieces = records.at(f.from).pieces;
+  }
+
   // A board and the boards that follow it as made.
   void accept_with_followers(int level, const Grid& g) {
     accept(level, g);
-    for (const LevelPlan* f : followers_of(level)) {
-      accept(f->level, follow(*f, g));
-      // A copied record keeps its source's creation order.
-      if (f->source == Source::copy_of) records[f->level].pieces = records.at(level).pieces;
-    }
+    for (const LevelPlan* f : followers_of(level)) accept_follower(*f, g);
   }
 
   // The search of one level's board as pool tasks: attempt a, candidate k from a seed of its own.
@@ -319,8 +322,7 @@ std::optional<std::map<int, levels::LevelLayout>> generate_content(const Generat
               ", which has no board";
       return std::nullopt;
     }
-    run.accept(level, follow(p, from->second));
-    if (p.source == Source::copy_of) run.records[level].pieces = run.records.at(p.from).pieces;
+    run.accept_follower(p, from->second);
   }
 
   // Every generated board is searched on one pool of threads, those that need the most taps

@@ -61,30 +61,6 @@ int touch_of(const LevelPlan& p) { return p.touch; }
 
 }  // namespace
 
-const char* measure_name(Measure measure) {
-  switch (measure) {
-    case Measure::little: return "little_obj";
-    case Measure::medium: return "medium_obj";
-    case Measure::big: return "big_obj";
-    case Measure::verybig: return "verybig_obj";
-    case Measure::no_obj: return "no_obj";
-    case Measure::size_sum: return "sizes added up";
-  }
-  return "";
-}
-
-int measure_of(const Counts& counts, Measure measure) {
-  switch (measure) {
-    case Measure::little: return counts.little;
-    case Measure::medium: return counts.medium;
-    case Measure::big: return counts.big;
-    case Measure::verybig: return counts.verybig;
-    case Measure::no_obj: return counts.no_obj;
-    case Measure::size_sum: return counts.size_sum();
-  }
-  return 0;
-}
-
 Range span_range_at(const Span& span, int level) {
   auto named = [level](const std::vector<int>& levels) {
     return std::find(levels.begin(), levels.end(), level) != levels.end();
@@ -103,11 +79,11 @@ PackTargets muffin_targets() {
   t.touch_table = {{3, 13}, {4, 19}, {5, 25}, {6, 22}, {7, 9}, {8, 1}};
   t.totals = {754, 553, 445, 376, 542};
   // No big_obj at levels 12 and 32 only, no verybig_obj at 12 and 35 only (12 is kept).
-  t.spans = {{Measure::little, 12, 100, 4, 14},
-             {Measure::medium, 12, 100, 1, 20},
-             {Measure::big, 12, 100, 0, 12, {12, 32}},
-             {Measure::verybig, 12, 100, 0, 9, {12, 35}},
-             {Measure::no_obj, 12, 100, 1, 16}};
+  t.spans = {{Figure::little, 12, 100, 4, 14},
+             {Figure::medium, 12, 100, 1, 20},
+             {Figure::big, 12, 100, 0, 12, {12, 32}},
+             {Figure::verybig, 12, 100, 0, 9, {12, 35}},
+             {Figure::no_obj, 12, 100, 1, 16}};
   t.touch_at[22] = 7;
   // Level 42 is level 41 with four cells changed: the little_obj at (3,2) becomes a verybig_obj,
   // the holders at (1,3), (2,4) and (3,4) become no_obj. Which holders those three are is ours:
@@ -168,12 +144,12 @@ PackTargets biscuit_targets() {
   // Levels 104-199 are also the mirrored boards 404-499, whose figures are stated on their own:
   // at most 12 medium_obj there (so 102 or 103 holds the pack's 14), the sizes added up 34 (level
   // 166's, the least) to 69, and their own totals.
-  t.spans = {{Measure::little, 101, 199, 3, 15},   {Measure::medium, 101, 199, 2, 14},
-             {Measure::big, 101, 199, 1, 10},      {Measure::verybig, 101, 199, 1, 8},
-             {Measure::no_obj, 101, 199, 1, 10},   {Measure::little, 104, 199, 3, 15},
-             {Measure::medium, 104, 199, 2, 12},   {Measure::big, 104, 199, 1, 10},
-             {Measure::verybig, 104, 199, 1, 8},   {Measure::no_obj, 104, 199, 1, 10},
-             {Measure::size_sum, 104, 199, 34, 69, {166}}};
+  t.spans = {{Figure::little, 101, 199, 3, 15},   {Figure::medium, 101, 199, 2, 14},
+             {Figure::big, 101, 199, 1, 10},      {Figure::verybig, 101, 199, 1, 8},
+             {Figure::no_obj, 101, 199, 1, 10},   {Figure::little, 104, 199, 3, 15},
+             {Figure::medium, 104, 199, 2, 12},   {Figure::big, 104, 199, 1, 10},
+             {Figure::verybig, 104, 199, 1, 8},   {Figure::no_obj, 104, 199, 1, 10},
+             {Figure::size_sum, 104, 199, 34, 69, {166}}};
   t.sub_totals.push_back({104, 199, {844, 619, 512, 408, 497}});
   for (int l : {107, 117, 161, 196}) t.holders_at[l] = 20;
   t.counts_at[104] = {9, 7, 6, 4, 4};
@@ -243,12 +219,12 @@ PackTargets pie_targets() {
   // The same spans hold for the turned boards 500-600 with level 200 (kept, inside each).
   // No big_obj at level 271 only, no verybig_obj at 225 only; 225 holds the most medium_obj;
   // level 261 has the least sum (36), level 296 the most (75).
-  t.spans = {{Measure::little, 201, 300, 3, 14},
-             {Measure::medium, 201, 300, 1, 15, {}, {225}},
-             {Measure::big, 201, 300, 0, 12, {271}},
-             {Measure::verybig, 201, 300, 0, 10, {225}},
-             {Measure::no_obj, 201, 300, 1, 12},
-             {Measure::size_sum, 201, 300, 36, 75, {261}, {296}}};
+  t.spans = {{Figure::little, 201, 300, 3, 14},
+             {Figure::medium, 201, 300, 1, 15, {}, {225}},
+             {Figure::big, 201, 300, 0, 12, {271}},
+             {Figure::verybig, 201, 300, 0, 10, {225}},
+             {Figure::no_obj, 201, 300, 1, 12},
+             {Figure::size_sum, 201, 300, 36, 75, {261}, {296}}};
   // Levels 231, 257 and 258 are also the Muffin boards 83, 79 and 80: they keep that pack's
   // ranges too.
   for (int l : {231, 257, 258})
@@ -301,12 +277,12 @@ PackTargets popcorn_targets() {
   t.touch_table = {{4, 13}, {5, 29}, {6, 26}, {7, 21}, {8, 6}, {9, 4}, {11, 1}};
   t.totals = {770, 624, 529, 493, 584};
   // Level 363 has the least sum (38), level 375 the most (70).
-  t.spans = {{Measure::little, 301, 400, 3, 13},
-             {Measure::medium, 301, 400, 1, 13},
-             {Measure::big, 301, 400, 1, 11},
-             {Measure::verybig, 301, 400, 1, 10},
-             {Measure::no_obj, 301, 400, 2, 11},
-             {Measure::size_sum, 301, 400, 38, 70, {363}, {375}}};
+  t.spans = {{Figure::little, 301, 400, 3, 13},
+             {Figure::medium, 301, 400, 1, 13},
+             {Figure::big, 301, 400, 1, 11},
+             {Figure::verybig, 301, 400, 1, 10},
+             {Figure::no_obj, 301, 400, 2, 11},
+             {Figure::size_sum, 301, 400, 38, 70, {363}, {375}}};
   t.holders_at[375] = 26;  // room for a sum of 70 within the ranges of the kinds
   t.holders_at[381] = 28;
   // Column 4 of level 319 holds five no_obj, the most of any column: it needs at least five.

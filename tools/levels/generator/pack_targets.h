@@ -13,16 +13,15 @@ namespace generator {
 
 using Range = std::pair<int, int>;  // both ends included
 
-// What a figure of the statements counts on one board.
-enum class Measure { little, medium, big, verybig, no_obj, size_sum };
-const char* measure_name(Measure measure);
-int measure_of(const Counts& counts, Measure measure);
+using levels_tool::Figure;
+using levels_tool::figure_name;
+using levels_tool::figure_of;
 
 // A figure "A to B" over the levels first..last. Where the statements name the levels at an end
 // ("big_obj 0 to 12 (none at levels 12 and 32)"), those levels stand there and no other does.
 // `both_ends` false: only a range the levels keep (another pack's figures on a board it shares).
 struct Span {
-  Measure measure;
+  Figure figure;
   int first, last;
   int low, high;
   std::vector<int> low_only_at = {}, high_only_at = {};

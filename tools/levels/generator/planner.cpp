@@ -224,18 +224,18 @@ struct Planner {
   // The range of each kind at one level: what every span over it leaves.
   Counts low_of(int level) const {
     Counts c;
-    for (int k = 0; k < 4; ++k) kind(c, k) = range_of(level, static_cast<Measure>(k)).first;
+    for (int k = 0; k < 4; ++k) kind(c, k) = range_of(level, static_cast<Figure>(k)).first;
     return c;
   }
   Counts high_of(int level) const {
     Counts c;
-    for (int k = 0; k < 4; ++k) kind(c, k) = range_of(level, static_cast<Measure>(k)).second;
+    for (int k = 0; k < 4; ++k) kind(c, k) = range_of(level, static_cast<Figure>(k)).second;
     return c;
   }
-  Range range_of(int level, Measure measure) const {
+  Range range_of(int level, Figure figure) const {
     Range r{0, 1000};
     for (const Span& s : t.spans)
-      if (s.measure == measure && level >= s.first && level <= s.last) {
+      if (s.figure == figure && level >= s.first && level <= s.last) {
         Range at = span_range_at(s, level);
         r = {std::max(r.first, at.first), std::min(r.second, at.second)};
       }
@@ -276,12 +276,12 @@ struct Planner {
           sum.no_obj += p.counts.no_obj;
         }
       for (int k = 0; k < 5; ++k) {
-        Measure m = static_cast<Measure>(k);
-        int off = std::abs(measure_of(sum, m) - measure_of(want, m));
+        Figure m = static_cast<Figure>(k);
+        int off = std::abs(figure_of(sum, m) - figure_of(want, m));
         cost += fault(off, [&] {
           return "levels " + std::to_string(first) + "-" + std::to_string(last) + " hold " +
-                 std::to_string(measure_of(sum, m)) + " " + measure_name(m) + ", not " +
-                 std::to_string(measure_of(want, m));
+                 std::to_string(figure_of(sum, m)) + " " + figure_name(m) + ", not " +
+                 std::to_string(figure_of(want, m));
         });
       }
     };
@@ -296,11 +296,11 @@ struct Planner {
         int off = std::max(0, kind(lo, k) - v) + std::max(0, v - kind(hi, k));
         cost += 3 * fault(off, [&] {
           return "level " + std::to_string(p.level) + " holds " + std::to_string(v) + " " +
-                 measure_name(static_cast<Measure>(k)) + ", outside " +
+                 figure_name(static_cast<Figure>(k)) + ", outside " +
                  std::to_string(kind(lo, k)) + "-" + std::to_string(kind(hi, k));
         });
       }
-      Range s = range_of(p.level, Measure::size_sum);
+      Range s = range_of(p.level, Figure::size_sum);
       int sum = p.counts.size_sum();
       // Bigger holders take more taps: a board's mean size should lie near what its fewest taps
       // want (the pack's mean at the pack's mean fewest taps, 0.1 more a tap, give or take 0.35;
@@ -336,12 +336,12 @@ struct Planner {
       int least = 1000, most = -1;
       for (const LevelPlan& p : plans)
         if (p.level >= s.first && p.level <= s.last) {
-          least = std::min(least, measure_of(p.counts, s.measure));
-          most = std::max(most, measure_of(p.counts, s.measure));
+          least = std::min(least, figure_of(p.counts, s.figure));
+          most = std::max(most, figure_of(p.counts, s.figure));
         }
       if (most < 0 || !s.both_ends) continue;
       cost += fault(std::max(0, least - s.low) + std::max(0, s.high - most), [&] {
-        return std::string(measure_name(s.measure)) + " " + std::to_string(s.low) + " to " +
+        return std::string(figure_name(s.figure)) + " " + std::to_string(s.low) + " to " +
                std::to_string(s.high) + " in levels " + std::to_string(s.first) + "-" +
                std::to_string(s.last) + ": their boards reach only " + std::to_string(least) +
                " to " + std::to_string(most);

@@ -27,7 +27,7 @@ constexpr std::array<Stretch, 4> kStretches{{{"levels 1-100", 1, 100},
 
 void print_random_play_figures(const RecordSource& source, std::ostream& out) {
   constexpr int kPlays = 2000;
-  struct Figure {
+  struct Share {
     double generated = 0, shown = 0;
     int generated_n = 0, shown_n = 0;
   };
@@ -42,17 +42,17 @@ void print_random_play_figures(const RecordSource& source, std::ostream& out) {
                                       *r->touch, kPlays, static_cast<std::uint64_t>(r->level_num))
             .share();
   });
-  std::array<Figure, 4> figures{};
+  std::array<Share, 4> figures{};
   for (std::size_t i = 0; i < records.size(); ++i) {
     int level = records[i]->level_num;
-    Figure& f = figures[static_cast<std::size_t>(std::min(3, (level - 1) / 100))];
+    Share& f = figures[static_cast<std::size_t>(std::min(3, (level - 1) / 100))];
     if (generator::hand_written(level))
       f.shown += share[i], ++f.shown_n;
     else
       f.generated += share[i], ++f.generated_n;
   }
   for (std::size_t k = 0; k < figures.size(); ++k) {
-    const Figure& f = figures[k];
+    const Share& f = figures[k];
     std::ostringstream line;
     line << std::fixed << std::setprecision(1) << "figure " << kStretches[k].name
          << ": random plays win ";

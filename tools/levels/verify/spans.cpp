@@ -16,8 +16,6 @@ using levels::LevelLayout;
 // and some level holds B (where the tables name the levels at an end, those levels). That every
 // level lies within A..B is a line of its own (check_pack_forms); these lines ask that both ends
 // are met.
-enum class Figure { holders, no_obj, little, medium, big, verybig, size_sum };
-
 struct Span {
   Figure figure;
   int low, high;
@@ -29,47 +27,6 @@ struct StretchSpans {
   int first, last;
   std::vector<Span> spans;
 };
-
-const char* figure_name(Figure f) {
-  switch (f) {
-    case Figure::holders:
-      return "holders";
-    case Figure::no_obj:
-      return "no_obj";
-    case Figure::little:
-      return "little_obj";
-    case Figure::medium:
-      return "medium_obj";
-    case Figure::big:
-      return "big_obj";
-    case Figure::verybig:
-      return "verybig_obj";
-    case Figure::size_sum:
-      return "the sum of holder sizes";
-  }
-  return "";
-}
-
-int figure_of(Figure f, const LevelLayout& r) {
-  const Counts c = count_pieces(r);
-  switch (f) {
-    case Figure::holders:
-      return c.holders();
-    case Figure::no_obj:
-      return c.no_obj;
-    case Figure::little:
-      return c.little;
-    case Figure::medium:
-      return c.medium;
-    case Figure::big:
-      return c.big;
-    case Figure::verybig:
-      return c.verybig;
-    case Figure::size_sum:
-      return c.size_sum();
-  }
-  return 0;
-}
 
 // clang-format off
 const std::array<StretchSpans, 6> kStretchSpans{{
@@ -134,7 +91,7 @@ std::string end_fault(const Records& records, Figure figure, int value,
   std::vector<std::string> faults;
   bool met = false;
   for (const LevelLayout* r : records) {
-    const int v = figure_of(figure, *r);
+    const int v = figure_of(count_pieces(*r), figure);
     const bool named = contains(at, r->level_num);
     if (named && v != value)
       faults.push_back("level " + std::to_string(r->level_num) + " has " + std::to_string(v));
@@ -148,8 +105,9 @@ std::string end_fault(const Records& records, Figure figure, int value,
 std::string found_span(const Records& records, Figure figure) {
   int least = 1 << 30, most = -1;
   for (const LevelLayout* r : records) {
-    least = std::min(least, figure_of(figure, *r));
-    most = std::max(most, figure_of(figure, *r));
+    const int v = figure_of(count_pieces(*r), figure);
+    least = std::min(least, v);
+    most = std::max(most, v);
   }
   return "the levels span " + std::to_string(least) + "-" + std::to_string(most);
 }
